@@ -1,0 +1,118 @@
+#include "sigflip.h"
+
+#include <string>
+
+#include "platform.h"
+
+const unsigned char DLDI_MAGIC_BYTES[4] = {0xED, 0xA5, 0x8D, 0xBF};
+const unsigned char DISABLE_MARKER[4] = {'K', 'W', 'E', 'L'};
+const char ENABLED_SIGNATURE[12] = "\xED\xA5\x8D\xBF Chishm";
+const char DISABLED_SIGNATURE[12] = "KWEL Chishm";
+
+namespace {
+
+const char BANNER[] = "=== DLDI sleepmark by Tarnwell ===\n";
+const char USAGE[] = "USAGE   :  sigflip ROMFILE\n";
+const char OPEN_FAILED[] = "ERROR: Failed to open input file: ";
+const char READ_FAILED[] = "ERROR: Failed to read input file: ";
+const char WRITE_FAILED[] = "ERROR: Failed to write input file: ";
+const char DISABLING[] = "Disabling DLDI in ";
+const char ENABLING[] = "Enabling DLDI in ";
+const char NOT_FOUND_MESSAGE[] = "ERROR: You shouldn't see this. :) \n";
+
+// Every message goes out at once, so that the dots show as they happen and
+// the two streams keep their order when they share a terminal. The path is
+// only ever data, never part of a format.
+void say(std::FILE* stream, const char* text) {
+  write_text(stream, text);
+  std::fflush(stream);
+}
+
+void say(std::FILE* stream, const char* before, const char* path,
+         const char* after) {
+  std::string text(before);
+  text += path;
+  text += after;
+  say(stream, text.c_str());
+}
+
+}  // namespace
+
+void print_banner(std::FILE* out) { say(out, BANNER); }
+
+void show_usage(std::FILE* out) {
+  say(out, USAGE);
+  say(out, "\n");
+}
+
+bool has_one_argument(int argc) { return argc == 2; }
+
+int write_four_bytes(std::FILE* image, Offset offset,
+                     const unsigned char bytes[4], std::FILE* out) {
+  if (seek_image(image, offset, SEEK_SET) != 0) return -1;
+  for (int i = 0; i < 4; ++i) {
+    if (std::fputc(bytes[i], image) == EOF) return -1;
+    say(out, ".");
+  }
+  return 0;
+}
+
+int toggle_image(std::FILE* image, const char* path, std::FILE* out,
+                 std::FILE* err) {
+  bool failed = false;
+  Offset disabled_offset = NOT_FOUND;
+  const Offset enabled_offset =
+      find_pattern_offset(image, ENABLED_SIGNATURE, DEFAULT_WINDOW, &failed);
+  if (!failed && enabled_offset == NOT_FOUND) {
+    disabled_offset =
+        find_pattern_offset(image, DISABLED_SIGNATURE, DEFAULT_WINDOW, &failed);
+  }
+  if (failed) {
+    std::fclose(image);
+    say(err, READ_FAILED, path, "\n");
+    return EXIT_IO_FAILED;
+  }
+
+  const unsigned char* bytes = nullptr;
+  Offset offset = NOT_FOUND;
+  if (enabled_offset != NOT_FOUND) {
+    say(out, DISABLING, path, " ");
+    bytes = DISABLE_MARKER;
+    offset = enabled_offset;
+  } else if (disabled_offset != NOT_FOUND) {
+    say(out, ENABLING, path, " ");
+    bytes = DLDI_MAGIC_BYTES;
+    offset = disabled_offset;
+  } else {
+    std::fclose(image);
+    say(err, NOT_FOUND_MESSAGE);
+    return EXIT_NOT_FOUND;
+  }
+
+  // "done." only once the bytes have reached the file: a failed flush or
+  // close would otherwise be reported as a change that did not happen.
+  int written = write_four_bytes(image, offset, bytes, out);
+  if (std::fflush(image) != 0) written = -1;
+  if (std::fclose(image) != 0) written = -1;
+  if (written != 0) {
+    say(err, WRITE_FAILED, path, "\n");
+    return EXIT_IO_FAILED;
+  }
+  say(out, "done.\n");
+  return EXIT_TOGGLED;
+}
+
+int run_sigflip(int argc, char* argv[], std::FILE* out, std::FILE* err) {
+  print_banner(out);
+  if (!has_one_argument(argc)) {
+    show_usage(out);
+    return EXIT_USAGE;
+  }
+  const char* path = argv[1];
+  std::FILE* image = open_image(path);
+  if (image == nullptr) {
+    say(err, OPEN_FAILED, path, "\n");
+    return EXIT_IO_FAILED;
+  }
+  return toggle_image(image, path, out, err);
+}

@@ -1,0 +1,48 @@
+// Files for tests: images written from bytes, and streams read back.
+#ifndef SIGFLIP_TESTS_TEST_UTIL_H_
+#define SIGFLIP_TESTS_TEST_UTIL_H_
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+// A path in the test's temporary folder, unique to the running test.
+inline std::string temp_path(const std::string& name) {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string unique =
+      std::string(info->test_suite_name()) + "." + info->name();
+  for (char& c : unique) {
+    if (c == '/') c = '_';
+  }
+  return ::testing::TempDir() + unique + "." + name;
+}
+
+inline void write_file(const std::string& path, const std::string& bytes) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  ASSERT_TRUE(file.good()) << path;
+}
+
+inline std::string read_file(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+inline bool file_exists(const std::string& path) {
+  return std::ifstream(path, std::ios::binary).good();
+}
+
+// Everything written to a stream that was opened "w+b".
+inline std::string read_back(std::FILE* stream) {
+  std::fflush(stream);
+  std::rewind(stream);
+  std::string text;
+  int c;
+  while ((c = std::fgetc(stream)) != EOF) text += static_cast<char>(c);
+  return text;
+}
+
+#endif  // SIGFLIP_TESTS_TEST_UTIL_H_
