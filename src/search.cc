@@ -12,6 +12,8 @@ Offset find_pattern_offset(std::FILE* stream, const char* pattern) {
 
 namespace {
 
+constexpr std::size_t PAGE = 4096;
+
 Offset fail(bool* failed) {
   if (failed != nullptr) *failed = true;
   return NOT_FOUND;
@@ -37,36 +39,48 @@ Offset find_pattern_offset(std::FILE* stream, const char* pattern,
 
   // A small file needs no more than its own size; a match that straddles two
   // windows is found by carrying the last length - 1 bytes of one window to
-  // the front of the next.
+  // just before the next.
   if (window == 0) window = 1;
   if (static_cast<std::uint64_t>(window) > static_cast<std::uint64_t>(size)) {
     window = static_cast<std::size_t>(size);
   }
   const std::size_t keep = length - 1;
-  if (window > SIZE_MAX - keep) return fail(failed);
-  auto* buffer = static_cast<unsigned char*>(std::malloc(keep + window));
-  if (buffer == nullptr) return fail(failed);
+  if (window > SIZE_MAX - keep - PAGE) return fail(failed);
+  auto* raw = static_cast<unsigned char*>(std::malloc(keep + window + PAGE));
+  if (raw == nullptr) return fail(failed);
+  // The kernel copies into a page-aligned destination several times faster
+  // than into one a few bytes past a page start, as carrying would leave it.
+  const auto misalign = reinterpret_cast<std::uintptr_t>(raw + keep) % PAGE;
+  unsigned char* const window_start =
+      raw + keep + (misalign ? PAGE - misalign : 0);
 
   const auto* needle = reinterpret_cast<const unsigned char*>(pattern);
-  Offset base = 0;  // file offset of buffer[0]
+  Offset base = 0;  // file offset of the first byte held
+  Offset unread = size;
   std::size_t carried = 0;
   Offset result = NOT_FOUND;
-  for (;;) {
-    const std::size_t got = std::fread(buffer + carried, 1, window, stream);
+  while (unread > 0) {
+    const std::size_t want = static_cast<std::uint64_t>(unread) < window
+                                 ? static_cast<std::size_t>(unread)
+                                 : window;
+    const std::size_t got = std::fread(window_start, 1, want, stream);
+    unsigned char* const held_start = window_start - carried;
     const std::size_t held = carried + got;
-    const std::size_t hit = find_bytes(buffer, held, needle, length);
+    const std::size_t hit = find_bytes(held_start, held, needle, length);
     if (hit < held) {
       result = base + static_cast<Offset>(hit);
       break;
     }
-    if (got < window) {
+    if (got < want) {
+      // The file ended early or could not be read.
       if (std::ferror(stream) != 0) fail(failed);
       break;
     }
+    unread -= static_cast<Offset>(got);
     carried = held < keep ? held : keep;
-    std::memmove(buffer, buffer + held - carried, carried);
+    std::memmove(window_start - carried, held_start + held - carried, carried);
     base += static_cast<Offset>(held - carried);
   }
-  std::free(buffer);
+  std::free(raw);
   return result;
 }

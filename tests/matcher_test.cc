@@ -1,0 +1,81 @@
+#include "matcher.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::size_t reference_find(const std::vector<unsigned char>& hay,
+                           const std::vector<unsigned char>& needle) {
+  if (needle.size() > hay.size()) return hay.size();
+  for (std::size_t i = 0; i + needle.size() <= hay.size(); ++i) {
+    if (std::equal(needle.begin(), needle.end(), hay.begin() + i)) return i;
+  }
+  return hay.size();
+}
+
+std::vector<int> available_ways() {
+  std::vector<int> ways;
+  for (int way = 0; way < MATCHER_COUNT; ++way) {
+    if (matcher_available(way)) ways.push_back(way);
+  }
+  return ways;
+}
+
+TEST(Matcher, ScalarWayIsAlwaysAvailable) {
+  EXPECT_TRUE(matcher_available(MATCHER_SCALAR));
+  EXPECT_FALSE(matcher_available(MATCHER_COUNT));
+}
+
+// Haystacks long enough for several vector blocks, over a three-byte
+// alphabet so that first-and-last-byte candidates that fail in the middle
+// are common, with needles up to 12 bytes, zero bytes included.
+TEST(Matcher, EveryWayAgreesWithReference) {
+  std::mt19937 rng(7);
+  const unsigned char alphabet[] = {0x00, 0xED, 0x6D};
+  std::uniform_int_distribution<int> pick(0, 2);
+  for (int round = 0; round < 4000; ++round) {
+    std::vector<unsigned char> hay(static_cast<std::size_t>(rng() % 300));
+    for (auto& b : hay) b = alphabet[pick(rng)];
+    std::vector<unsigned char> needle(static_cast<std::size_t>(rng() % 13));
+    for (auto& b : needle) b = alphabet[pick(rng)];
+    const std::size_t expected = reference_find(hay, needle);
+    for (int way : available_ways()) {
+      ASSERT_EQ(find_bytes_with(way, hay.data(), hay.size(), needle.data(),
+                                needle.size()),
+                expected)
+          << "way " << way << " round " << round;
+    }
+    ASSERT_EQ(find_bytes(hay.data(), hay.size(), needle.data(), needle.size()),
+              expected);
+  }
+}
+
+// One signature planted at every offset of a buffer spanning several 64-byte
+// blocks, over a background in which every eleventh offset starts a false
+// candidate: the signature's first and last bytes with other bytes between.
+TEST(Matcher, EveryWayFindsSignatureAtEveryOffset) {
+  const std::string signature = "\xED\xA5\x8D\xBF Chishm";
+  for (std::size_t at = 0; at + signature.size() <= 200; ++at) {
+    std::string hay(200, '\0');
+    for (std::size_t i = 0; i < hay.size(); ++i) {
+      hay[i] = i % 11 == 0 ? '\xED' : i % 11 == 10 ? 'm' : 'x';
+    }
+    hay.replace(at, signature.size(), signature);
+    const auto* h = reinterpret_cast<const unsigned char*>(hay.data());
+    const auto* s = reinterpret_cast<const unsigned char*>(signature.data());
+    for (int way : available_ways()) {
+      EXPECT_EQ(find_bytes_with(way, h, hay.size(), s, signature.size()), at)
+          << "way " << way;
+      EXPECT_EQ(find_bytes_with(way, h, at + signature.size() - 1, s,
+                                signature.size()),
+                at + signature.size() - 1)
+          << "way " << way << ": a match cut short by the end is none";
+    }
+  }
+}
+
+}  // namespace
