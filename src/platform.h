@@ -21,4 +21,10 @@ std::int64_t tell_image(std::FILE* stream);
 // console's own wide output where there is one. Returns 0, or -1 on failure.
 int write_text(std::FILE* stream, const char* text);
 
+#if defined(_WIN32)
+#include <string>
+// A UTF-16 name from Windows as UTF-8 (WTF-8 for unpaired surrogates).
+std::string utf8_from_wide(const wchar_t* text);
+#endif
+
 #endif  // SIGFLIP_PLATFORM_H_

@@ -72,8 +72,9 @@ Offset find_pattern_offset(std::FILE* stream, const char* pattern,
       break;
     }
     if (got < want) {
-      // The file ended early or could not be read.
-      if (std::ferror(stream) != 0) fail(failed);
+      // Fewer bytes than the file's size promised: a read failed, or the
+      // file shrank under us. Either way the answer would be a guess.
+      fail(failed);
       break;
     }
     unread -= static_cast<Offset>(got);

@@ -3,6 +3,8 @@
 # a script runs it. Usage: cli_test.sh PATH-TO-SIGFLIP
 # SIGFLIP_RUNNER, when set, is the command that runs it (wine for the .exe).
 set -u
+# Wine turns the command line into UTF-16 by the locale; names are UTF-8.
+export LC_ALL=C.UTF-8
 SIGFLIP=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 RUNNER=${SIGFLIP_RUNNER:-}
 WORK=$(mktemp -d)
@@ -73,6 +75,16 @@ check "enable: status" 0 "$status"
 check "enable: stdout" "$BANNER
 Enabling DLDI in $name ....done." "$(cat out.txt)"
 check "enable: bytes" "$(hex original.nds)" "$(hex "$name")"
+
+# Names outside any ANSI code page open, toggle and print as UTF-8.
+for name in '日本語 ROM.nds' 'café.nds'; do
+  { head -c 300 /dev/urandom | tr -d '\355K'; printf "$DISABLED"; head -c 7 /dev/zero; } >"$name"
+  cp "$name" unicode.orig
+  sigflip "$name"
+  check "$name: enable" "0|$BANNER
+Enabling DLDI in $name ....done.|" "$status|$(cat out.txt)|$(cat err.txt)"
+  check "$name: bytes" "$(hex unicode.orig | sed 's/4b57454c/eda58dbf/')" "$(hex "$name")"
+done
 
 # No signature: reported, status 2, image untouched.
 { head -c 100 /dev/zero; printf '\xED\xA5\x8D\xBF Chish'; head -c 100 /dev/zero; } >plain.nds

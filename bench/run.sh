@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Benchmarks sigflip on images it makes itself (about 1.6 GiB of files), as
+# bench/README.md describes. Run by hand: bench/run.sh [ROUNDS]
+# BENCH_DIR names the folder for the images (default: a new temporary one).
+set -euo pipefail
+export LC_ALL=C
+for tool in hyperfine /usr/bin/time; do
+  command -v "$tool" >/dev/null || { echo "bench/run.sh needs $tool (Debian: apt-get install hyperfine time)" >&2; exit 1; }
+done
+rounds=${1:-15}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build/bench
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSIGFLIP_TESTS=OFF \
+  -DSIGFLIP_BENCH=ON >/dev/null
+cmake --build "$build" -j "$(nproc)" >/dev/null
+sigflip=$build/sigflip
+literal=$build/bench/sigflip_literal
+
+work=${BENCH_DIR:-$(mktemp -d)}
+mkdir -p "$work"
+cd "$work"
+magic='\xED\xA5\x8D\xBF'
+signature="$magic Chishm"
+
+# plant FILE OFFSET: writes an enabled signature at OFFSET.
+plant() { printf "$signature" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
+[[ -f random.img ]] || head -c 512M /dev/urandom >random.img
+[[ -f ff.img ]] || head -c 512M /dev/zero | tr '\0' '\377' >ff.img
+[[ -f small4.img ]] || head -c 4M /dev/urandom >small4.img
+[[ -f sig1.img ]] || { head -c 1M /dev/urandom >sig1.img; plant sig1.img 131072; }
+[[ -f sig512.img ]] || { cp random.img sig512.img; plant sig512.img 131072; }
+cat random.img ff.img small4.img sig1.img sig512.img >/dev/null  # page cache
+
+# us CMD...: microseconds that CMD takes.
+us() {
+  local start=${EPOCHREALTIME/./}
+  "$@" >/dev/null 2>&1 || true
+  echo $((${EPOCHREALTIME/./} - start))
+}
+reenable() { plant "$1" 131072; }
+two_cats() { cat "$1" "$1" >/dev/null; }
+two_rgs() {
+  rg -q -a --no-unicode "$magic Chishm" "$1" || true
+  rg -q -a --no-unicode 'KWEL Chishm' "$1" || true
+}
+disable_at() { reenable "$1"; }
+
+# ratio NAME "A" "B" [PREPARE]: runs A and B in turn ROUNDS times and prints
+# the medians of each and of the ratio A/B.
+ratio() {
+  local name=$1 a=$2 b=$3 prepare=${4:-true}
+  local ta=() tb=() r=() i x y
+  for ((i = 0; i < rounds; i++)); do
+    $prepare; x=$(us $a)
+    $prepare; y=$(us $b)
+    ta+=("$x"); tb+=("$y"); r+=("$(awk -v x="$x" -v y="$y" 'BEGIN{printf "%.4f", x/y}')")
+  done
+  median() { printf '%s\n' "$@" | sort -g | awk '{v[NR]=$1} END{print v[int((NR+1)/2)]}'; }
+  printf '%-52s %9.1f ms %9.1f ms %8.3f\n' "$name" \
+    "$(awk -v v="$(median "${ta[@]}")" 'BEGIN{print v/1000}')" \
+    "$(awk -v v="$(median "${tb[@]}")" 'BEGIN{print v/1000}')" \
+    "$(median "${r[@]}")"
+}
+
+printf 'machine: %s, %s cores; %s\n' "$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | xargs)" \
+  "$(nproc)" "$(uname -sr)"
+printf '%-52s %12s %12s %8s\n' "comparison (A vs B, $rounds interleaved rounds)" "A median" "B median" "A/B"
+ratio "random 512 MiB, neither form: sigflip vs 2x cat" "$sigflip random.img" "two_cats random.img"
+ratio "0xFF 512 MiB, neither form: sigflip vs 2x cat" "$sigflip ff.img" "two_cats ff.img"
+if command -v rg >/dev/null; then
+  ratio "random 512 MiB, neither form: sigflip vs 2x rg" "$sigflip random.img" "two_rgs random.img"
+  ratio "0xFF 512 MiB, neither form: sigflip vs 2x rg" "$sigflip ff.img" "two_rgs ff.img"
+fi
+# Each timed run disables the signature at 128 KiB; it is put back untimed.
+reenable_both() { reenable sig512.img; reenable sig1.img; }
+ratio "disable at 128 KiB: 512 MiB image vs 1 MiB image" "$sigflip sig512.img" "$sigflip sig1.img" reenable_both
+rounds_saved=$rounds; rounds=3
+ratio "random 4 MiB, neither form: literal scan vs sigflip" "$literal small4.img" "$sigflip small4.img"
+rounds=$rounds_saved
+
+# Peak resident memory, whatever the size: 512 MiB, and a sparse 4 GiB image
+# whose signature sits near its end.
+truncate -s 4G huge.img
+plant huge.img $((4 * 1024 * 1024 * 1024 - 4096))
+for img in random.img ff.img huge.img; do
+  kib=$({ /usr/bin/time -f %M "$sigflip" "$img" 2>&1 >/dev/null || true; } | tail -1)
+  printf 'peak resident memory, %-10s %6d KiB\n' "$img:" "$kib"
+done
+rm -f huge.img
+
+# Absolute times of the whole runs, as hyperfine measures them.
+hyperfine -N -i -w 2 -r "$rounds" --style basic --export-markdown hyperfine.md \
+  "$sigflip random.img" "$sigflip ff.img" "cat random.img random.img" >/dev/null
+cat hyperfine.md

@@ -1,0 +1,17 @@
+// The Windows entry point takes the wide command line, so that a name that
+// does not fit the ANSI code page reaches the program intact.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform.h"
+#include "sigflip.h"
+
+int wmain(int argc, wchar_t* argv[]) {
+  std::vector<std::string> args;
+  for (int i = 0; i < argc; ++i) args.push_back(utf8_from_wide(argv[i]));
+  std::vector<char*> pointers;
+  for (std::string& arg : args) pointers.push_back(arg.data());
+  pointers.push_back(nullptr);
+  return run_sigflip(argc, pointers.data(), stdout, stderr);
+}

@@ -1,0 +1,115 @@
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#include <windows.h>
+
+#include <string>
+
+#include "platform.h"
+
+// Paths travel through the program as UTF-8. Windows file names are UTF-16
+// that may hold unpaired surrogates, so both conversions are done here by
+// hand in the WTF-8 form: every name that Windows can hold survives the
+// round trip, and every valid name becomes ordinary UTF-8.
+
+std::string utf8_from_wide(const wchar_t* text) {
+  std::string out;
+  for (const wchar_t* p = text; *p != 0; ++p) {
+    unsigned long c = static_cast<unsigned short>(*p);
+    if (c >= 0xD800 && c <= 0xDBFF && p[1] >= 0xDC00 && p[1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) +
+          (static_cast<unsigned short>(p[1]) - 0xDC00);
+      ++p;
+    }
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+namespace {
+
+// The inverse of utf8_from_wide. A byte that starts no valid sequence stands
+// for itself, as the ANSI code page's first 256 characters would.
+std::wstring wide_from_utf8(const char* text) {
+  std::wstring out;
+  const auto* p = reinterpret_cast<const unsigned char*>(text);
+  while (*p != 0) {
+    unsigned long c = *p;
+    const int extra = c >= 0xC2 && c <= 0xDF   ? 1
+                      : c >= 0xE0 && c <= 0xEF ? 2
+                      : c >= 0xF0 && c <= 0xF4 ? 3
+                                               : 0;
+    if (extra > 0) {
+      unsigned long value = c & (0x3F >> extra);
+      int i = 1;
+      for (; i <= extra && (p[i] & 0xC0) == 0x80; ++i) {
+        value = (value << 6) | (p[i] & 0x3F);
+      }
+      const bool shortest = (extra == 2 && value >= 0x800) ||
+                            (extra == 3 && value >= 0x10000) || extra == 1;
+      if (i > extra && shortest && value <= 0x10FFFF) {
+        c = value;
+        p += extra;
+      }
+    }
+    ++p;
+    if (c >= 0x10000) {
+      out += static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10));
+      out += static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+      out += static_cast<wchar_t>(c);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::FILE* open_image(const char* path) {
+  std::FILE* stream = _wfopen(wide_from_utf8(path).c_str(), L"r+b");
+  if (stream == nullptr) return nullptr;
+  struct _stat64 st {};
+  if (_fstat64(_fileno(stream), &st) != 0 ||
+      (st.st_mode & _S_IFMT) != _S_IFREG) {
+    std::fclose(stream);
+    return nullptr;
+  }
+  return stream;
+}
+
+int seek_image(std::FILE* stream, std::int64_t offset, int whence) {
+  return _fseeki64(stream, offset, whence);
+}
+
+std::int64_t tell_image(std::FILE* stream) { return _ftelli64(stream); }
+
+int write_text(std::FILE* stream, const char* text) {
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+  DWORD mode = 0;
+  if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0) {
+    // A console shows any name through its wide output, whatever its code
+    // page; what stdio holds goes first to keep the order.
+    std::fflush(stream);
+    const std::wstring wide = wide_from_utf8(text);
+    DWORD written = 0;
+    return WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()),
+                         &written, nullptr) != 0
+               ? 0
+               : -1;
+  }
+  return std::fputs(text, stream) < 0 ? -1 : 0;
+}
