@@ -91,5 +91,6 @@ rm -f huge.img
 
 # Absolute times of the whole runs, as hyperfine measures them.
 hyperfine -N -i -w 2 -r "$rounds" --style basic --export-markdown hyperfine.md \
-  "$sigflip random.img" "$sigflip ff.img" "cat random.img random.img" >/dev/null
+  -n "sigflip random.img" "$sigflip random.img" -n "sigflip ff.img" "$sigflip ff.img" \
+  -n "cat random.img random.img" "cat random.img random.img" >/dev/null 2>&1
 cat hyperfine.md
