@@ -23,8 +23,10 @@ int write_text(std::FILE* stream, const char* text);
 
 #if defined(_WIN32)
 #include <string>
-// A UTF-16 name from Windows as UTF-8 (WTF-8 for unpaired surrogates).
+// A UTF-16 name from Windows as UTF-8 (WTF-8 for unpaired surrogates), and
+// back again.
 std::string utf8_from_wide(const wchar_t* text);
+std::wstring wide_from_utf8(const char* text);
 #endif
 
 #endif  // SIGFLIP_PLATFORM_H_

@@ -40,8 +40,6 @@ std::string utf8_from_wide(const wchar_t* text) {
   return out;
 }
 
-namespace {
-
 // The inverse of utf8_from_wide. A byte that starts no valid sequence stands
 // for itself, as the ANSI code page's first 256 characters would.
 std::wstring wide_from_utf8(const char* text) {
@@ -76,8 +74,6 @@ std::wstring wide_from_utf8(const char* text) {
   }
   return out;
 }
-
-}  // namespace
 
 std::FILE* open_image(const char* path) {
   std::FILE* stream = _wfopen(wide_from_utf8(path).c_str(), L"r+b");

@@ -26,17 +26,14 @@ struct Outcome {
   std::string err;
 };
 
-// Runs the program in-process with the given arguments after its name.
-Outcome run(const std::vector<std::string>& args) {
-  std::vector<std::string> words = {"sigflip"};
-  words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
+// Calls `body` with two fresh streams standing for standard output and
+// error, and collects what it printed and returned.
+template <typename Body>
+Outcome capture(Body body) {
   std::FILE* out = std::fopen(temp_path("stdout").c_str(), "w+b");
   std::FILE* err = std::fopen(temp_path("stderr").c_str(), "w+b");
   Outcome r{};
-  r.status = run_sigflip(static_cast<int>(words.size()), argv.data(), out, err);
+  r.status = body(out, err);
   r.out = read_back(out);
   r.err = read_back(err);
   std::fclose(out);
@@ -44,17 +41,23 @@ Outcome run(const std::vector<std::string>& args) {
   return r;
 }
 
+// Runs the program in-process with the given arguments after its name.
+Outcome run(const std::vector<std::string>& args) {
+  std::vector<std::string> words = {"sigflip"};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  return capture([&](std::FILE* out, std::FILE* err) {
+    return run_sigflip(static_cast<int>(words.size()), argv.data(), out, err);
+  });
+}
+
 // Toggles an image that is already open, as the run does after opening it.
 Outcome toggle(std::FILE* image, const std::string& path) {
-  std::FILE* out = std::fopen(temp_path("stdout").c_str(), "w+b");
-  std::FILE* err = std::fopen(temp_path("stderr").c_str(), "w+b");
-  Outcome r{};
-  r.status = toggle_image(image, path.c_str(), out, err);
-  r.out = read_back(out);
-  r.err = read_back(err);
-  std::fclose(out);
-  std::fclose(err);
-  return r;
+  return capture([&](std::FILE* out, std::FILE* err) {
+    return toggle_image(image, path.c_str(), out, err);
+  });
 }
 
 std::string filler(std::size_t n) {
