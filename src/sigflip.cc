@@ -1,6 +1,6 @@
 #include "sigflip.h"
 
-#include <string>
+#include <cstdlib>
 
 #include "platform.h"
 
@@ -13,27 +13,31 @@ namespace {
 
 const char BANNER[] = "=== DLDI sleepmark by Tarnwell ===\n";
 const char USAGE[] = "USAGE   :  sigflip ROMFILE\n";
-const char OPEN_FAILED[] = "ERROR: Failed to open input file: ";
-const char READ_FAILED[] = "ERROR: Failed to read input file: ";
-const char WRITE_FAILED[] = "ERROR: Failed to write input file: ";
-const char DISABLING[] = "Disabling DLDI in ";
-const char ENABLING[] = "Enabling DLDI in ";
+const char OPEN_FAILED[] = "ERROR: Failed to open input file: %s\n";
+const char READ_FAILED[] = "ERROR: Failed to read input file: %s\n";
+const char WRITE_FAILED[] = "ERROR: Failed to write input file: %s\n";
+const char DISABLING[] = "Disabling DLDI in %s ";
+const char ENABLING[] = "Enabling DLDI in %s ";
 const char NOT_FOUND_MESSAGE[] = "ERROR: You shouldn't see this. :) \n";
 
 // Every message goes out at once, so that the dots show as they happen and
-// the two streams keep their order when they share a terminal. The path is
-// only ever data, never part of a format.
+// the two streams keep their order when they share a terminal.
 void say(std::FILE* stream, const char* text) {
   write_text(stream, text);
   std::fflush(stream);
 }
 
-void say(std::FILE* stream, const char* before, const char* path,
-         const char* after) {
-  std::string text(before);
-  text += path;
-  text += after;
-  say(stream, text.c_str());
+// `format` is one of the messages above, with the path as its argument: a
+// path is only ever data, never part of a format.
+void say(std::FILE* stream, const char* format, const char* path) {
+  const int length = std::snprintf(nullptr, 0, format, path);
+  if (length < 0) return;
+  auto* text =
+      static_cast<char*>(std::malloc(static_cast<std::size_t>(length) + 1));
+  if (text == nullptr) return;
+  std::snprintf(text, static_cast<std::size_t>(length) + 1, format, path);
+  say(stream, text);
+  std::free(text);
 }
 
 }  // namespace
@@ -69,18 +73,18 @@ int toggle_image(std::FILE* image, const char* path, std::FILE* out,
   }
   if (failed) {
     std::fclose(image);
-    say(err, READ_FAILED, path, "\n");
+    say(err, READ_FAILED, path);
     return EXIT_IO_FAILED;
   }
 
   const unsigned char* bytes = nullptr;
   Offset offset = NOT_FOUND;
   if (enabled_offset != NOT_FOUND) {
-    say(out, DISABLING, path, " ");
+    say(out, DISABLING, path);
     bytes = DISABLE_MARKER;
     offset = enabled_offset;
   } else if (disabled_offset != NOT_FOUND) {
-    say(out, ENABLING, path, " ");
+    say(out, ENABLING, path);
     bytes = DLDI_MAGIC_BYTES;
     offset = disabled_offset;
   } else {
@@ -95,7 +99,7 @@ int toggle_image(std::FILE* image, const char* path, std::FILE* out,
   if (std::fflush(image) != 0) written = -1;
   if (std::fclose(image) != 0) written = -1;
   if (written != 0) {
-    say(err, WRITE_FAILED, path, "\n");
+    say(err, WRITE_FAILED, path);
     return EXIT_IO_FAILED;
   }
   say(out, "done.\n");
@@ -111,7 +115,7 @@ int run_sigflip(int argc, char* argv[], std::FILE* out, std::FILE* err) {
   const char* path = argv[1];
   std::FILE* image = open_image(path);
   if (image == nullptr) {
-    say(err, OPEN_FAILED, path, "\n");
+    say(err, OPEN_FAILED, path);
     return EXIT_IO_FAILED;
   }
   return toggle_image(image, path, out, err);
