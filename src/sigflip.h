@@ -16,13 +16,14 @@ extern const unsigned char DISABLE_MARKER[4];
 extern const char ENABLED_SIGNATURE[12];
 extern const char DISABLED_SIGNATURE[12];
 
-// Exit statuses.
+// Exit statuses. -1 reaches a POSIX shell as 255.
 constexpr int EXIT_TOGGLED = 0;
-constexpr int EXIT_IO_FAILED =
-    1;  // the image could not be opened, read or written
-constexpr int EXIT_NOT_FOUND =
-    2;                          // neither form of the signature is in the image
-constexpr int EXIT_USAGE = -1;  // not exactly one argument
+// The image could not be opened, read or written.
+constexpr int EXIT_IO_FAILED = 1;
+// Neither form of the signature is in the image, which is left unchanged.
+constexpr int EXIT_NOT_FOUND = 2;
+// Not exactly one argument.
+constexpr int EXIT_USAGE = -1;
 
 void print_banner(std::FILE* out);
 void show_usage(std::FILE* out);
