@@ -55,9 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   const std::size_t in_memory = reference_find(
       hay, n, reinterpret_cast<const unsigned char*>(pattern.data()),
       pattern.size());
-  const Offset want =
-      n == 0 || in_memory == n ? NOT_FOUND : static_cast<Offset>(in_memory);
   if (n == 0) return 0;  // fmemopen takes no empty buffer
+  const Offset want =
+      in_memory == n ? NOT_FOUND : static_cast<Offset>(in_memory);
   std::FILE* stream = fmemopen(const_cast<unsigned char*>(hay), n, "rb");
   if (stream == nullptr) return 0;
   bool failed = true;
