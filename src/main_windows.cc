@@ -8,6 +8,7 @@
 #include "sigflip.h"
 
 int wmain(int argc, wchar_t* argv[]) {
+  prepare_process();
   std::vector<std::string> args;
   for (int i = 0; i < argc; ++i) args.push_back(utf8_from_wide(argv[i]));
   std::vector<char*> pointers;

@@ -1,20 +1,47 @@
-// What sigflip needs from the operating system, kept in one place: opening
-// the image, 64-bit positions, and writing text that may hold a path.
+// What sigflip needs from the operating system, kept in one place: a safe
+// process start, opening and locking the image, 64-bit positions, positioned
+// reads and writes, syncing, and writing text that may hold a path.
 #ifndef SIGFLIP_PLATFORM_H_
 #define SIGFLIP_PLATFORM_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
+// Called first thing: standard input, output and error that were left
+// closed are opened on the null device, so that the image can never take
+// their place and receive the transcript; and a closed pipe or a file-size
+// limit makes a write fail instead of ending the process.
+void prepare_process();
+
 // Opens an existing regular file for reading and writing in binary mode.
-// Never creates or truncates it, and never blocks on a FIFO or a device: for
-// anything but a regular file it returns nullptr, as for any failed open.
-// The path is UTF-8 on every system.
+// Never creates or truncates it, and never opens anything but a regular
+// file, so a FIFO's or a device's waiting peers are left alone: for those it
+// returns nullptr, as for any failed open. The path is UTF-8 on every
+// system.
 std::FILE* open_image(const char* path);
+
+// Waits for an exclusive lock on the image that every sigflip run takes
+// before it reads and keeps until the image is closed. Other programs are
+// not held back by it. Returns 0, or -1 on failure; a file system that has
+// no locks counts as success.
+int lock_image(std::FILE* image);
 
 // 64-bit fseek and ftell: images of 2 GiB and more are normal.
 int seek_image(std::FILE* stream, std::int64_t offset, int whence);
 std::int64_t tell_image(std::FILE* stream);
+
+// One positioned read or write of the image's file, past the stream's
+// buffer and without moving its position. Return the count of bytes read
+// (fewer at the end of the file) or written (fewer when the disk or a limit
+// stops it), or -1 when nothing could be.
+long read_image_at(std::FILE* image, std::int64_t offset, unsigned char* bytes,
+                   std::size_t count);
+long write_image_at(std::FILE* image, std::int64_t offset,
+                    const unsigned char* bytes, std::size_t count);
+
+// Waits until what was written has reached the disk. Returns 0, or -1.
+int sync_image(std::FILE* image);
 
 // Writes UTF-8 text to a console stream so that a path reads right, whatever
 // the stream is: the bytes as they are to a file or a pipe, and through the

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 
 #include "platform.h"
@@ -75,16 +76,65 @@ std::wstring wide_from_utf8(const char* text) {
   return out;
 }
 
+void prepare_process() {
+  // A program started without one of its standard handles has no CRT
+  // descriptor there, and the next file opened would take that number.
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (_get_osfhandle(fd) != -1) continue;
+    const int null = _wopen(L"NUL", _O_RDWR | _O_BINARY);
+    if (null >= 0 && null != fd) {
+      _dup2(null, fd);
+      _close(null);
+    }
+  }
+}
+
+namespace {
+
+HANDLE image_handle(std::FILE* image) {
+  const int fd = _fileno(image);
+  if (fd < 0) return INVALID_HANDLE_VALUE;
+  return reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+}
+
+OVERLAPPED at_offset(std::int64_t offset) {
+  OVERLAPPED ov{};
+  ov.Offset = static_cast<DWORD>(static_cast<std::uint64_t>(offset));
+  ov.OffsetHigh = static_cast<DWORD>(static_cast<std::uint64_t>(offset) >> 32);
+  return ov;
+}
+
+}  // namespace
+
 std::FILE* open_image(const char* path) {
-  std::FILE* stream = _wfopen(wide_from_utf8(path).c_str(), L"r+b");
+  const std::wstring name = wide_from_utf8(path);
+  // The type is known before anything is opened: opening a device or a pipe
+  // can already disturb whoever waits on it.
+  struct _stat64 before {};
+  if (_wstat64(name.c_str(), &before) != 0 ||
+      (before.st_mode & _S_IFMT) != _S_IFREG) {
+    return nullptr;
+  }
+  std::FILE* stream = _wfopen(name.c_str(), L"r+b");
   if (stream == nullptr) return nullptr;
   struct _stat64 st {};
   if (_fstat64(_fileno(stream), &st) != 0 ||
-      (st.st_mode & _S_IFMT) != _S_IFREG) {
+      (st.st_mode & _S_IFMT) != _S_IFREG ||
+      GetFileType(image_handle(stream)) != FILE_TYPE_DISK) {
     std::fclose(stream);
     return nullptr;
   }
   return stream;
+}
+
+int lock_image(std::FILE* image) {
+  const HANDLE handle = image_handle(image);
+  if (handle == INVALID_HANDLE_VALUE) return -1;
+  // Windows locks keep everyone else from the bytes they cover; one byte far
+  // past any image's end serialises sigflip runs and stops no one else.
+  OVERLAPPED ov = at_offset(INT64_MAX - 1);
+  return LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &ov) != 0 ? 0
+                                                                        : -1;
 }
 
 int seek_image(std::FILE* stream, std::int64_t offset, int whence) {
@@ -92,6 +142,43 @@ int seek_image(std::FILE* stream, std::int64_t offset, int whence) {
 }
 
 std::int64_t tell_image(std::FILE* stream) { return _ftelli64(stream); }
+
+long read_image_at(std::FILE* image, std::int64_t offset, unsigned char* bytes,
+                   std::size_t count) {
+  const HANDLE handle = image_handle(image);
+  if (handle == INVALID_HANDLE_VALUE) return -1;
+  std::size_t done = 0;
+  while (done < count) {
+    OVERLAPPED ov = at_offset(offset + static_cast<std::int64_t>(done));
+    DWORD n = 0;
+    if (ReadFile(handle, bytes + done, static_cast<DWORD>(count - done), &n,
+                 &ov) == 0) {
+      if (GetLastError() == ERROR_HANDLE_EOF) break;
+      return -1;
+    }
+    if (n == 0) break;
+    done += n;
+  }
+  return static_cast<long>(done);
+}
+
+long write_image_at(std::FILE* image, std::int64_t offset,
+                    const unsigned char* bytes, std::size_t count) {
+  const HANDLE handle = image_handle(image);
+  if (handle == INVALID_HANDLE_VALUE) return -1;
+  OVERLAPPED ov = at_offset(offset);
+  DWORD n = 0;
+  if (WriteFile(handle, bytes, static_cast<DWORD>(count), &n, &ov) == 0) {
+    return n > 0 ? static_cast<long>(n) : -1;
+  }
+  return static_cast<long>(n);
+}
+
+int sync_image(std::FILE* image) {
+  const HANDLE handle = image_handle(image);
+  if (handle == INVALID_HANDLE_VALUE) return -1;
+  return FlushFileBuffers(handle) != 0 ? 0 : -1;
+}
 
 int write_text(std::FILE* stream, const char* text) {
   const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));

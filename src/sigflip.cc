@@ -1,6 +1,7 @@
 #include "sigflip.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "platform.h"
 
@@ -18,7 +19,12 @@ const char READ_FAILED[] = "ERROR: Failed to read input file: %s\n";
 const char WRITE_FAILED[] = "ERROR: Failed to write input file: %s\n";
 const char DISABLING[] = "Disabling DLDI in %s ";
 const char ENABLING[] = "Enabling DLDI in %s ";
+const char CHANGED[] = "ERROR: Input file changed while it was read: %s\n";
 const char NOT_FOUND_MESSAGE[] = "ERROR: You shouldn't see this. :) \n";
+
+constexpr std::size_t SIGNATURE_LENGTH = sizeof ENABLED_SIGNATURE - 1;
+
+int close_image(std::FILE* image) { return std::fclose(image); }
 
 // Every message goes out at once, so that the dots show as they happen and
 // the two streams keep their order when they share a terminal.
@@ -42,6 +48,9 @@ void say(std::FILE* stream, const char* format, const char* path) {
 
 }  // namespace
 
+const ImageOps PLATFORM_IMAGE_OPS = {read_image_at, write_image_at, sync_image,
+                                     close_image};
+
 void print_banner(std::FILE* out) { say(out, BANNER); }
 
 void show_usage(std::FILE* out) {
@@ -52,17 +61,31 @@ void show_usage(std::FILE* out) {
 bool has_one_argument(int argc) { return argc == 2; }
 
 int write_four_bytes(std::FILE* image, Offset offset,
-                     const unsigned char bytes[4], std::FILE* out) {
-  if (seek_image(image, offset, SEEK_SET) != 0) return -1;
-  for (int i = 0; i < 4; ++i) {
-    if (std::fputc(bytes[i], image) == EOF) return -1;
-    say(out, ".");
+                     const unsigned char bytes[4],
+                     const unsigned char previous[4], std::FILE* out,
+                     const ImageOps& ops) {
+  // One call, so that no signal, full disk or closed terminal can leave
+  // half a signature behind; a short write is undone at once.
+  const long written = ops.write_at(image, offset, bytes, 4);
+  if (written != 4) {
+    if (written > 0) {
+      ops.write_at(image, offset, previous, static_cast<std::size_t>(written));
+    }
+    return -1;
   }
+  for (int i = 0; i < 4; ++i) say(out, ".");
   return 0;
 }
 
 int toggle_image(std::FILE* image, const char* path, std::FILE* out,
-                 std::FILE* err) {
+                 std::FILE* err, const ImageOps& ops) {
+  // Held until the image is closed, after the sync: a second run waits, and
+  // then finds what this one wrote.
+  if (lock_image(image) != 0) {
+    ops.close(image);
+    say(err, READ_FAILED, path);
+    return EXIT_IO_FAILED;
+  }
   bool failed = false;
   Offset disabled_offset = NOT_FOUND;
   const Offset enabled_offset =
@@ -72,33 +95,62 @@ int toggle_image(std::FILE* image, const char* path, std::FILE* out,
         find_pattern_offset(image, DISABLED_SIGNATURE, DEFAULT_WINDOW, &failed);
   }
   if (failed) {
-    std::fclose(image);
+    ops.close(image);
     say(err, READ_FAILED, path);
     return EXIT_IO_FAILED;
   }
 
+  const char* signature = nullptr;
   const unsigned char* bytes = nullptr;
   Offset offset = NOT_FOUND;
   if (enabled_offset != NOT_FOUND) {
     say(out, DISABLING, path);
+    signature = ENABLED_SIGNATURE;
     bytes = DISABLE_MARKER;
     offset = enabled_offset;
   } else if (disabled_offset != NOT_FOUND) {
     say(out, ENABLING, path);
+    signature = DISABLED_SIGNATURE;
     bytes = DLDI_MAGIC_BYTES;
     offset = disabled_offset;
   } else {
-    std::fclose(image);
+    ops.close(image);
     say(err, NOT_FOUND_MESSAGE);
     return EXIT_NOT_FOUND;
   }
+  const auto* previous = reinterpret_cast<const unsigned char*>(signature);
 
-  // "done." only once the bytes have reached the file: a failed flush or
-  // close would otherwise be reported as a change that did not happen.
-  int written = write_four_bytes(image, offset, bytes, out);
-  if (std::fflush(image) != 0) written = -1;
-  if (std::fclose(image) != 0) written = -1;
-  if (written != 0) {
+  // The message may have waited on a slow reader for as long as it liked,
+  // and the lock binds only sigflip: look again, and write right after.
+  unsigned char now[SIGNATURE_LENGTH];
+  const long got = ops.read_at(image, offset, now, SIGNATURE_LENGTH);
+  if (got < 0) {
+    ops.close(image);
+    say(err, READ_FAILED, path);
+    return EXIT_IO_FAILED;
+  }
+  if (got != static_cast<long>(SIGNATURE_LENGTH) ||
+      std::memcmp(now, signature, SIGNATURE_LENGTH) != 0) {
+    ops.close(image);
+    say(err, CHANGED, path);
+    return EXIT_IO_FAILED;
+  }
+
+  if (write_four_bytes(image, offset, bytes, previous, out, ops) != 0) {
+    ops.close(image);
+    say(err, WRITE_FAILED, path);
+    return EXIT_IO_FAILED;
+  }
+  // "done." means on the disk. Unsynced, the change is taken back, so that a
+  // failure leaves the image as it was wherever that can still be done.
+  if (ops.sync(image) != 0) {
+    ops.write_at(image, offset, previous, 4);
+    ops.sync(image);
+    ops.close(image);
+    say(err, WRITE_FAILED, path);
+    return EXIT_IO_FAILED;
+  }
+  if (ops.close(image) != 0) {
     say(err, WRITE_FAILED, path);
     return EXIT_IO_FAILED;
   }

@@ -3,6 +3,7 @@
 #ifndef SIGFLIP_SIGFLIP_H_
 #define SIGFLIP_SIGFLIP_H_
 
+#include <cstddef>
 #include <cstdio>
 
 #include "search.h"
@@ -18,26 +19,45 @@ extern const char DISABLED_SIGNATURE[12];
 
 // Exit statuses. -1 reaches a POSIX shell as 255.
 constexpr int EXIT_TOGGLED = 0;
-// The image could not be opened, read or written.
+// The image could not be opened, read or written, or it changed while it
+// was read.
 constexpr int EXIT_IO_FAILED = 1;
 // Neither form of the signature is in the image, which is left unchanged.
 constexpr int EXIT_NOT_FOUND = 2;
 // Not exactly one argument.
 constexpr int EXIT_USAGE = -1;
 
+// The calls that edit an open image: the platform's own in a run, and
+// failing or short ones in the tests.
+struct ImageOps {
+  long (*read_at)(std::FILE* image, Offset offset, unsigned char* bytes,
+                  std::size_t count);
+  long (*write_at)(std::FILE* image, Offset offset, const unsigned char* bytes,
+                   std::size_t count);
+  int (*sync)(std::FILE* image);
+  int (*close)(std::FILE* image);
+};
+extern const ImageOps PLATFORM_IMAGE_OPS;
+
 void print_banner(std::FILE* out);
 void show_usage(std::FILE* out);
 bool has_one_argument(int argc);
 
-// Seeks to `offset` and writes the four bytes one at a time, printing "." to
-// `out` after each. Returns 0, or -1 as soon as the seek or a write fails.
+// Writes the four bytes at `offset` in one positioned write, then prints
+// "." to `out` for each. A write that fails or stops short puts back the
+// bytes it changed, which were `previous`, and prints nothing. Returns 0,
+// or -1 when the image holds `previous` again (as far as it can be told).
 int write_four_bytes(std::FILE* image, Offset offset,
-                     const unsigned char bytes[4], std::FILE* out);
+                     const unsigned char bytes[4],
+                     const unsigned char previous[4], std::FILE* out,
+                     const ImageOps& ops = PLATFORM_IMAGE_OPS);
 
 // Toggles the signature in an image that is already open, reporting under
-// `path`. Closes the image on every path. Returns the exit status.
+// `path`: locks it, finds the signature, checks it again just before the
+// write, and syncs before "done.". Closes the image on every path. Returns
+// the exit status.
 int toggle_image(std::FILE* image, const char* path, std::FILE* out,
-                 std::FILE* err);
+                 std::FILE* err, const ImageOps& ops = PLATFORM_IMAGE_OPS);
 
 // The whole run for a command line; the path in argv is UTF-8.
 int run_sigflip(int argc, char* argv[], std::FILE* out, std::FILE* err);

@@ -42,6 +42,18 @@ check_run() {  # check_run NAME STATUS STDOUT STDERR (printf formats, no path)
 }
 
 hex() { od -An -tx1 -v "$1" | tr -d ' \n'; }
+# image FILE SIZE OFFSET [FORM]: SIZE zero bytes with a signature at OFFSET.
+image() {
+  head -c "$2" /dev/zero >"$1"
+  printf "${4:-$ENABLED}" | dd of="$1" bs=1 seek="$3" conv=notrunc status=none
+}
+# The image as it must be after one toggle of the signature at OFFSET.
+toggled_hex() {  # toggled_hex FILE OFFSET
+  local h
+  h=$(hex "$1")
+  printf '%s%s%s' "${h:0:$(($2 * 2))}" 4b57454c "${h:$(($2 * 2 + 8))}"
+}
+
 
 # Wrong argument counts; -1 is 255 to a POSIX shell.
 sigflip
@@ -96,11 +108,119 @@ check "no signature: bytes" "$(hex plain.orig)" "$(hex plain.nds)"
 sigflip empty.nds
 check_run "empty file" 2 "$BANNER\nx" "ERROR: You shouldn't see this. :) \nx"
 
-if [[ -z "$RUNNER" ]]; then
-  # A FIFO is refused at once instead of blocking the run.
+if [[ "$RUNNER" != wine* ]]; then
+  # A FIFO is refused without being opened: a peer blocked on it, writer or
+  # reader, stays blocked.
   mkfifo pipe.nds
-  sigflip pipe.nds
-  check_run "fifo" 1 "$BANNER\nx" "ERROR: Failed to open input file: pipe.nds\nx"
+  for peer in writer reader; do
+    if [[ $peer == writer ]]; then
+      (printf x >pipe.nds) 2>/dev/null &
+    else
+      (cat pipe.nds >/dev/null) &
+    fi
+    pid=$!
+    sigflip pipe.nds
+    check_run "fifo, blocked $peer" 1 "$BANNER\nx" "ERROR: Failed to open input file: pipe.nds\nx"
+    sleep 0.3
+    check "fifo: $peer still blocked" yes "$(kill -0 $pid 2>/dev/null && echo yes || echo no)"
+    kill $pid 2>/dev/null
+    wait $pid 2>/dev/null
+  done
+
+  # A file-size limit at or inside the four bytes: an error, not a kill, and
+  # whatever landed is put back.
+  if command -v prlimit >/dev/null; then
+    for limit in 8190 8192 8193; do
+      image limited.nds 12000 8190
+      cp limited.nds limited.orig
+      prlimit --fsize=$limit $RUNNER "$SIGFLIP" limited.nds >out.raw 2>err.raw
+      status=$?
+      tr -d '\r' <out.raw >out.txt
+      tr -d '\r' <err.raw >err.txt
+      check_run "file-size limit $limit" 1 "$BANNER\nDisabling DLDI in limited.nds x" \
+        "ERROR: Failed to write input file: limited.nds\nx"
+      check "file-size limit $limit: bytes" "$(hex limited.orig)" "$(hex limited.nds)"
+    done
+  fi
+fi
+
+# Closed standard streams: the image never takes their place, and a run
+# without a place to print still toggles exactly, twice back to the start.
+# The signature straddles a page boundary, where a buffered write splits.
+for closed in '>&-' '2>&-' '<&-' '>&- 2>&-' '<&- >&- 2>&-'; do
+  # Wine itself cannot start a program with both stdin and stdout closed.
+  [[ "$RUNNER" == wine* && "$closed" == '<&- >&-'* ]] && continue
+  image closed.nds 16384 4094
+  cp closed.nds closed.orig
+  want=$(toggled_hex closed.nds 4094)
+  eval "\$RUNNER \"\$SIGFLIP\" closed.nds >out.raw $closed" 2>err.raw
+  status=$?
+  check "closed $closed: status" 0 "$status"
+  check "closed $closed: bytes" "$want" "$(hex closed.nds)"
+  eval "\$RUNNER \"\$SIGFLIP\" closed.nds >out.raw $closed" 2>err.raw
+  check "closed $closed: second run" "0|$(hex closed.orig)" "$?|$(hex closed.nds)"
+done
+
+# Standard output is a pipe whose reader has gone: no SIGPIPE ends the run,
+# the status tells what happened to the image, and nothing is half-written.
+image broken.nds 70000 65534
+want=$(toggled_hex broken.nds 65534)
+exec 3> >(exit 0)
+wait $! 2>/dev/null || sleep 0.5
+$RUNNER "$SIGFLIP" broken.nds >&3 2>err.raw
+status=$?
+exec 3>&-
+check "broken pipe: status" 0 "$status"
+check "broken pipe: stderr" "" "$(tr -d '\r' <err.raw)"
+check "broken pipe: bytes" "$want" "$(hex broken.nds)"
+
+# Two runs at once end as two runs one after the other: one disables, the
+# other enables, and the image is back as it was. The signature sits at the
+# end of a larger image so that the searches overlap.
+image race.nds $((8 * 1024 * 1024)) $((8 * 1024 * 1024 - 11))
+race_orig=$(cksum <race.nds)
+lost=0
+for round in $(seq 1 ${SIGFLIP_RACE_ROUNDS:-12}); do
+  $RUNNER "$SIGFLIP" race.nds >race1.out 2>&1 &
+  first=$!
+  $RUNNER "$SIGFLIP" race.nds >race2.out 2>&1
+  s2=$?
+  wait $first
+  s1=$?
+  actions=$(cat race1.out race2.out | tr -d '\r' | grep -o 'abling DLDI' | wc -l)
+  [[ "$s1$s2" == 00 && $actions == 2 && "$(cksum <race.nds)" == "$race_orig" ]] || lost=$((lost + 1))
+done
+check "concurrent runs: rounds that lost a toggle" 0 "$lost"
+
+# The order the guarantees rest on, as the system calls show it: the lock
+# before any read, the check right before one four-byte write, the sync and
+# close before "done.". Then failures injected into those calls.
+if [[ -z "$RUNNER" ]] && command -v strace >/dev/null && strace -qq -o /dev/null true 2>/dev/null; then
+  # LeakSanitizer cannot run under a tracer.
+  export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+  image traced.nds 5000 4094
+  strace -qq -e trace=pread64,pwrite64,fsync,flock,close,write -o trace.txt \
+    "$SIGFLIP" traced.nds >/dev/null 2>&1
+  check "system calls in order" 'flock(3, LOCK_EX) = 0
+write(1, "Disabling DLDI in traced.nds ", 29) = 29
+pread64(3, "\355\245\215\277 Chishm", 11, 4094) = 11
+pwrite64(3, "KWEL", 4, 4094) = 4
+write(1, ".", 1) = 1
+write(1, ".", 1) = 1
+write(1, ".", 1) = 1
+write(1, ".", 1) = 1
+fsync(3) = 0
+close(3) = 0
+write(1, "done.\n", 6) = 6' "$(sed -n '/^flock/,$p' trace.txt | sed 's/  */ /g')"
+  for fault in pwrite64:error=ENOSPC pwrite64:retval=2 fsync:error=EIO; do
+    image injected.nds 5000 4094
+    cp injected.nds injected.orig
+    strace -qq -o /dev/null -e inject=$fault "$SIGFLIP" injected.nds >out.txt 2>err.txt
+    status=$?
+    check "injected $fault: status and stderr" \
+      "1|ERROR: Failed to write input file: injected.nds" "$status|$(cat err.txt)"
+    check "injected $fault: bytes" "$(hex injected.orig)" "$(hex injected.nds)"
+  done
 fi
 
 # A sparse image past 4 GiB: the signature is found and toggled at its true

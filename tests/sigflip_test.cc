@@ -13,6 +13,8 @@
 #include <sys/types.h>
 #endif
 
+#include "platform.h"
+
 namespace {
 
 const std::string kBanner = "=== DLDI sleepmark by Tarnwell ===\n";
@@ -191,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Images, ::testing::ValuesIn(kImages),
 
 // A stream opened for appending cannot be read: the search fails, and that
 // is not the same as an image without a signature.
-TEST(Faults, FailedReadIsReportedAndNothingWritten) {
+TEST(StreamFaults, FailedReadIsReportedAndNothingWritten) {
   const std::string path = temp_path("image.nds");
   const std::string original = filler(10) + kEnabled;
   write_file(path, original);
@@ -203,7 +205,7 @@ TEST(Faults, FailedReadIsReportedAndNothingWritten) {
 }
 
 // A stream opened for reading only finds the signature but cannot write it.
-TEST(Faults, FailedWriteIsReportedWithoutDone) {
+TEST(StreamFaults, FailedWriteIsReportedWithoutDone) {
   const std::string path = temp_path("image.nds");
   const std::string original = filler(10) + kEnabled;
   write_file(path, original);
@@ -214,46 +216,163 @@ TEST(Faults, FailedWriteIsReportedWithoutDone) {
   EXPECT_EQ(read_file(path), original);
 }
 
-#if defined(__GLIBC__)
-// An image in memory whose bytes can be read but never written back, as on a
-// device that fails when the buffered bytes are flushed.
-struct MemoryImage {
-  std::string bytes;
-  off64_t position = 0;
+// Faults of the calls that edit the image, each injected on a real file,
+// and what the run must then report and leave behind.
+std::string g_image_path;
+std::string g_log;
+
+long logged_read(std::FILE* image, Offset offset, unsigned char* bytes,
+                 std::size_t count) {
+  g_log += "read " + std::to_string(count) + ";";
+  return PLATFORM_IMAGE_OPS.read_at(image, offset, bytes, count);
+}
+long logged_write(std::FILE* image, Offset offset, const unsigned char* bytes,
+                  std::size_t count) {
+  g_log += "write " + std::to_string(count) + ";";
+  return PLATFORM_IMAGE_OPS.write_at(image, offset, bytes, count);
+}
+int logged_sync(std::FILE* image) {
+  g_log += "sync;";
+  return PLATFORM_IMAGE_OPS.sync(image);
+}
+int logged_close(std::FILE* image) {
+  g_log += "close;";
+  return PLATFORM_IMAGE_OPS.close(image);
+}
+
+long failing_read(std::FILE*, Offset, unsigned char*, std::size_t) {
+  g_log += "read;";
+  return -1;
+}
+long failing_write(std::FILE*, Offset, const unsigned char*, std::size_t) {
+  g_log += "write;";
+  return -1;
+}
+// Two of the four bytes land, as when the disk fills up or a file-size
+// limit falls between them.
+long short_write(std::FILE* image, Offset offset, const unsigned char* bytes,
+                 std::size_t count) {
+  return logged_write(image, offset, bytes, count < 4 ? count : 2) == -1 ? -1
+                                                                         : 2;
+}
+int failing_sync(std::FILE*) {
+  g_log += "sync;";
+  return -1;
+}
+int failing_close(std::FILE* image) {
+  logged_close(image);
+  return -1;
+}
+
+// Another program changes the image after the search and just before the
+// check: it cuts the file short, or rewrites the signature itself.
+void rewrite_image(const std::string& bytes) {
+  std::FILE* other = std::fopen(g_image_path.c_str(), "r+b");
+  ASSERT_NE(other, nullptr);
+  std::fwrite(bytes.data(), 1, bytes.size(), other);
+  std::fclose(other);
+}
+long read_after_truncation(std::FILE* image, Offset offset,
+                           unsigned char* bytes, std::size_t count) {
+  std::FILE* other = std::fopen(g_image_path.c_str(), "wb");
+  if (other != nullptr) {
+    std::fputs("0123456789ABCDE", other);
+    std::fclose(other);
+  }
+  return logged_read(image, offset, bytes, count);
+}
+long read_after_rewrite(std::FILE* image, Offset offset, unsigned char* bytes,
+                        std::size_t count) {
+  rewrite_image(filler(10) + kDisabled);
+  return logged_read(image, offset, bytes, count);
+}
+
+const ImageOps kLogged = {logged_read, logged_write, logged_sync, logged_close};
+
+struct FaultCase {
+  const char* name;
+  ImageOps ops;
+  std::string out;
+  std::string err;
+  std::string image;  // what the file holds afterwards
+  std::string log;    // the calls, in order
 };
 
-ssize_t memory_read(void* cookie, char* buf, size_t size) {
-  auto* image = static_cast<MemoryImage*>(cookie);
-  const auto left = static_cast<off64_t>(image->bytes.size()) - image->position;
-  const size_t n =
-      left < static_cast<off64_t>(size) ? static_cast<size_t>(left) : size;
-  std::memcpy(buf, image->bytes.data() + image->position, n);
-  image->position += static_cast<off64_t>(n);
-  return static_cast<ssize_t>(n);
+const std::string kOriginal = filler(10) + kEnabled + filler(5);
+const std::string kToggled = filler(10) + kDisabled + filler(5);
+const std::string kWriteFailed = "ERROR: Failed to write input file: rom.nds\n";
+const std::string kChanged =
+    "ERROR: Input file changed while it was read: rom.nds\n";
+
+const FaultCase kFaults[] = {
+    {"none", kLogged, "Disabling DLDI in rom.nds ....done.\n", "", kToggled,
+     "read 11;write 4;sync;close;"},
+    {"write_fails",
+     {logged_read, failing_write, logged_sync, logged_close},
+     "Disabling DLDI in rom.nds ",
+     kWriteFailed,
+     kOriginal,
+     "read 11;write;close;"},
+    {"write_stops_short_and_is_undone",
+     {logged_read, short_write, logged_sync, logged_close},
+     "Disabling DLDI in rom.nds ",
+     kWriteFailed,
+     kOriginal,
+     "read 11;write 2;write 2;close;"},
+    {"sync_fails_and_is_undone",
+     {logged_read, logged_write, failing_sync, logged_close},
+     "Disabling DLDI in rom.nds ....",
+     kWriteFailed,
+     kOriginal,
+     "read 11;write 4;sync;write 4;sync;close;"},
+    {"close_fails_after_sync",
+     {logged_read, logged_write, logged_sync, failing_close},
+     "Disabling DLDI in rom.nds ....",
+     kWriteFailed,
+     kToggled,
+     "read 11;write 4;sync;close;"},
+    {"check_cannot_read",
+     {failing_read, logged_write, logged_sync, logged_close},
+     "Disabling DLDI in rom.nds ",
+     "ERROR: Failed to read input file: rom.nds\n",
+     kOriginal,
+     "read;close;"},
+    {"file_cut_short_before_check",
+     {read_after_truncation, logged_write, logged_sync, logged_close},
+     "Disabling DLDI in rom.nds ",
+     kChanged,
+     "0123456789ABCDE",
+     "read 11;close;"},
+    {"signature_rewritten_before_check",
+     {read_after_rewrite, logged_write, logged_sync, logged_close},
+     "Disabling DLDI in rom.nds ",
+     kChanged,
+     kToggled,
+     "read 11;close;"},
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
+class Faults : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(Faults, LeaveTheImageUnchangedOrToggledAndSayWhich) {
+  const FaultCase& c = GetParam();
+  g_image_path = temp_path("image.nds");
+  g_log.clear();
+  write_file(g_image_path, kOriginal);
+  std::FILE* image = open_image(g_image_path.c_str());
+  ASSERT_NE(image, nullptr);
+  const Outcome r = capture([&](std::FILE* out, std::FILE* err) {
+    return toggle_image(image, "rom.nds", out, err, c.ops);
+  });
+  EXPECT_EQ(r.status, c.err.empty() ? 0 : 1);
+  EXPECT_EQ(r.out, c.out);
+  EXPECT_EQ(r.err, c.err);
+  EXPECT_EQ(read_file(g_image_path), c.image);
+  EXPECT_EQ(g_log, c.log);
 }
 
-ssize_t failing_write(void*, const char*, size_t) { return -1; }
-
-int memory_seek(void* cookie, off64_t* offset, int whence) {
-  auto* image = static_cast<MemoryImage*>(cookie);
-  const off64_t base = whence == SEEK_SET ? 0
-                       : whence == SEEK_CUR
-                           ? image->position
-                           : static_cast<off64_t>(image->bytes.size());
-  image->position = base + *offset;
-  *offset = image->position;
-  return 0;
-}
-
-TEST(Faults, FailedFlushIsReportedWithoutDone) {
-  MemoryImage image{filler(10) + kDisabled, 0};
-  const cookie_io_functions_t io = {memory_read, failing_write, memory_seek,
-                                    nullptr};
-  const Outcome r = toggle(fopencookie(&image, "r+", io), "rom.nds");
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "Enabling DLDI in rom.nds ....");
-  EXPECT_EQ(r.err, "ERROR: Failed to write input file: rom.nds\n");
-}
-#endif
+INSTANTIATE_TEST_SUITE_P(Cases, Faults, ::testing::ValuesIn(kFaults),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
