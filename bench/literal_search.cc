@@ -1,27 +1,22 @@
-// The search done the slow, literal way, for comparison only: one seek and
-// one pattern-length read for every candidate offset. Linked into
-// sigflip_literal in place of the real search.
+// The search done the slow, literal way, for comparison only: for each
+// pattern in turn, one seek and one pattern-length read for every candidate
+// offset, the second pattern only when the first is absent. Linked into
+// sigflip_literal in place of the real window loop.
 #include <cstdlib>
 #include <cstring>
 
 #include "platform.h"
 #include "search.h"
 
-Offset find_pattern_offset(std::FILE* stream, const char* pattern) {
-  return find_pattern_offset(stream, pattern, DEFAULT_WINDOW, nullptr);
-}
+namespace {
 
-Offset find_pattern_offset(std::FILE* stream, const char* pattern,
-                           std::size_t /*window*/, bool* failed) {
-  if (failed != nullptr) *failed = false;
-  if (stream == nullptr || pattern == nullptr) return NOT_FOUND;
+Offset literal_find(std::FILE* stream, const unsigned char* pattern,
+                    std::size_t length) {
   seek_image(stream, 0, SEEK_END);
   const Offset size = tell_image(stream);
   seek_image(stream, 0, SEEK_SET);
-  if (size <= 0) return NOT_FOUND;
-  const std::size_t length = std::strlen(pattern);
-  if (static_cast<Offset>(length) > size) return NOT_FOUND;
-  auto* buffer = static_cast<char*>(std::malloc(length + 1));
+  if (size <= 0 || static_cast<Offset>(length) > size) return NOT_FOUND;
+  auto* buffer = static_cast<unsigned char*>(std::malloc(length + 1));
   if (buffer == nullptr) return NOT_FOUND;
   for (Offset i = 0; i + static_cast<Offset>(length) <= size; ++i) {
     seek_image(stream, i, SEEK_SET);
@@ -33,4 +28,13 @@ Offset find_pattern_offset(std::FILE* stream, const char* pattern,
   }
   std::free(buffer);
   return NOT_FOUND;
+}
+
+}  // namespace
+
+int scan_stream(std::FILE* stream, Scan* scan, std::size_t /*window*/) {
+  for (std::size_t i = 0; i < scan->count && !scan_complete(scan); ++i) {
+    scan->found[i] = literal_find(stream, scan->patterns[i], scan->length);
+  }
+  return 0;
 }

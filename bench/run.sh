@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Benchmarks sigflip on images it makes itself (about 1.6 GiB of files), as
+# Benchmarks sigflip on images it makes itself (about 2.6 GiB of files), as
 # bench/README.md describes. Run by hand: bench/run.sh [ROUNDS]
 # BENCH_DIR names the folder for the images (default: a new temporary one).
 set -euo pipefail
@@ -23,14 +23,19 @@ cd "$work"
 magic='\xED\xA5\x8D\xBF'
 signature="$magic Chishm"
 
-# plant FILE OFFSET: writes an enabled signature at OFFSET.
-plant() { printf "$signature" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
+# plant FILE OFFSET [FORM]: writes a signature (enabled by default) at OFFSET.
+plant() { printf "${3:-$signature}" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
+size=$((512 * 1024 * 1024))
 [[ -f random.img ]] || head -c 512M /dev/urandom >random.img
 [[ -f ff.img ]] || head -c 512M /dev/zero | tr '\0' '\377' >ff.img
+# " Chishm" after four random letters (no K, so no disabled form), over and over.
+[[ -f tail.img ]] || { head -c 2G /dev/urandom | tr -dc 'A-JL-Za-z' | fold -w4 |
+  sed 's/$/ Chishm/' | tr -d '\n' | head -c 512M >tail.img; }
+[[ -f last.img ]] || { cp random.img last.img; plant last.img $((size - 11)) 'KWEL Chishm'; }
 [[ -f small4.img ]] || head -c 4M /dev/urandom >small4.img
 [[ -f sig1.img ]] || { head -c 1M /dev/urandom >sig1.img; plant sig1.img 131072; }
 [[ -f sig512.img ]] || { cp random.img sig512.img; plant sig512.img 131072; }
-cat random.img ff.img small4.img sig1.img sig512.img >/dev/null  # page cache
+cat random.img ff.img tail.img last.img small4.img sig1.img sig512.img >/dev/null  # page cache
 
 # us CMD...: microseconds that CMD takes.
 us() {
@@ -39,12 +44,14 @@ us() {
   echo $((${EPOCHREALTIME/./} - start))
 }
 reenable() { plant "$1" 131072; }
+one_cat() { cat "$1" >/dev/null; }
 two_cats() { cat "$1" "$1" >/dev/null; }
 two_rgs() {
-  rg -q -a --no-unicode "$magic Chishm" "$1" || true
-  rg -q -a --no-unicode 'KWEL Chishm' "$1" || true
+  rg -c -a --no-unicode "$magic Chishm" "$1" || true
+  rg -c -a --no-unicode 'KWEL Chishm' "$1" || true
 }
-disable_at() { reenable "$1"; }
+# Enables the only signature, in the last 11 bytes, and disables it again.
+two_runs() { "$sigflip" "$1"; "$sigflip" "$1"; }
 
 # ratio NAME "A" "B" [PREPARE]: runs A and B in turn ROUNDS times and prints
 # the medians of each and of the ratio A/B.
@@ -57,7 +64,7 @@ ratio() {
     ta+=("$x"); tb+=("$y"); r+=("$(awk -v x="$x" -v y="$y" 'BEGIN{printf "%.4f", x/y}')")
   done
   median() { printf '%s\n' "$@" | sort -g | awk '{v[NR]=$1} END{print v[int((NR+1)/2)]}'; }
-  printf '%-52s %9.1f ms %9.1f ms %8.3f\n' "$name" \
+  printf '%-64s %9.1f ms %9.1f ms %8.3f\n' "$name" \
     "$(awk -v v="$(median "${ta[@]}")" 'BEGIN{print v/1000}')" \
     "$(awk -v v="$(median "${tb[@]}")" 'BEGIN{print v/1000}')" \
     "$(median "${r[@]}")"
@@ -65,12 +72,13 @@ ratio() {
 
 printf 'machine: %s, %s cores; %s\n' "$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | xargs)" \
   "$(nproc)" "$(uname -sr)"
-printf '%-52s %12s %12s %8s\n' "comparison (A vs B, $rounds interleaved rounds)" "A median" "B median" "A/B"
-ratio "random 512 MiB, neither form: sigflip vs 2x cat" "$sigflip random.img" "two_cats random.img"
-ratio "0xFF 512 MiB, neither form: sigflip vs 2x cat" "$sigflip ff.img" "two_cats ff.img"
+printf '%-64s %12s %12s %8s\n' "comparison (A vs B, $rounds interleaved rounds)" "A median" "B median" "A/B"
+ratio "random 512 MiB, neither form: sigflip vs cat" "$sigflip random.img" "one_cat random.img"
+ratio "0xFF 512 MiB, neither form: sigflip vs cat" "$sigflip ff.img" "one_cat ff.img"
+ratio "512 MiB of \" Chishm\" after letters: sigflip vs cat" "$sigflip tail.img" "one_cat tail.img"
+ratio "last 11 bytes of 512 MiB, enable + disable vs cat x2" "two_runs last.img" "two_cats last.img"
 if command -v rg >/dev/null; then
-  ratio "random 512 MiB, neither form: sigflip vs 2x rg" "$sigflip random.img" "two_rgs random.img"
-  ratio "0xFF 512 MiB, neither form: sigflip vs 2x rg" "$sigflip ff.img" "two_rgs ff.img"
+  ratio "random 512 MiB, neither form: sigflip vs 2x rg -c" "$sigflip random.img" "two_rgs random.img"
 fi
 # Each timed run disables the signature at 128 KiB; it is put back untimed.
 reenable_both() { reenable sig512.img; reenable sig1.img; }
@@ -83,7 +91,7 @@ rounds=$rounds_saved
 # whose signature sits near its end.
 truncate -s 4G huge.img
 plant huge.img $((4 * 1024 * 1024 * 1024 - 4096))
-for img in random.img ff.img huge.img; do
+for img in random.img ff.img tail.img huge.img; do
   kib=$({ /usr/bin/time -f %M "$sigflip" "$img" 2>&1 >/dev/null || true; } | tail -1)
   printf 'peak resident memory, %-10s %6d KiB\n' "$img:" "$kib"
 done
@@ -92,5 +100,5 @@ rm -f huge.img
 # Absolute times of the whole runs, as hyperfine measures them.
 hyperfine -N -i -w 2 -r "$rounds" --style basic --export-markdown hyperfine.md \
   -n "sigflip random.img" "$sigflip random.img" -n "sigflip ff.img" "$sigflip ff.img" \
-  -n "cat random.img random.img" "cat random.img random.img" >/dev/null 2>&1
+  -n "sigflip tail.img" "$sigflip tail.img" -n "cat random.img" "cat random.img" >/dev/null 2>&1
 cat hyperfine.md

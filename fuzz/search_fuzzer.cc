@@ -1,7 +1,9 @@
-// Holds every matcher way and the windowed file search to a plain reference
-// on arbitrary contents, patterns and window sizes.
+// Holds every matcher way, the one-pass scan for two patterns and the
+// windowed file search to plain searches of the whole input, on arbitrary
+// contents, patterns and window sizes.
 //
-// Input: [window byte][pattern length byte][pattern bytes][file contents]
+// Input: [window byte][window byte][length byte][pattern a][pattern b]
+//        [file contents]
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "matcher.h"
+#include "scan.h"
 #include "search.h"
 
 namespace {
@@ -27,42 +30,71 @@ void differ(const char* what) {
   std::abort();
 }
 
+// Mostly tiny windows, so that matches straddle window edges, zero-length
+// ones included; sometimes one that holds the whole input.
+std::size_t window_size(std::uint8_t byte) {
+  return byte < 240 ? byte % 25 : DEFAULT_WINDOW;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
-  if (size < 2) return 0;
-  // Mostly tiny windows, so that matches straddle window edges; sometimes
-  // one that holds the whole input.
-  const std::size_t window = data[0] < 240 ? 1 + data[0] % 24 : DEFAULT_WINDOW;
-  std::size_t m = data[1] % 20;
-  if (m > size - 2) m = size - 2;
-  const unsigned char* needle = data + 2;
-  const unsigned char* hay = data + 2 + m;
-  const std::size_t n = size - 2 - m;
+  if (size < 3) return 0;
+  const std::size_t windows[2] = {window_size(data[0]), window_size(data[1])};
+  std::size_t m = data[2] % 20;
+  if (2 * m > size - 3) m = (size - 3) / 2;
+  const unsigned char* a = data + 3;
+  const unsigned char* b = data + 3 + m;
+  const unsigned char* hay = data + 3 + 2 * m;
+  const std::size_t n = size - 3 - 2 * m;
 
-  const std::size_t expected = reference_find(hay, n, needle, m);
+  const std::size_t at_a = reference_find(hay, n, a, m);
+  const std::size_t at_b = reference_find(hay, n, b, m);
+  const std::size_t either = at_a < at_b ? at_a : at_b;
   for (int way = 0; way < MATCHER_COUNT; ++way) {
     if (matcher_available(way) &&
-        find_bytes_with(way, hay, n, needle, m) != expected) {
+        (find_either_with(way, hay, n, a, b, m) != either ||
+         find_either_with(way, hay, n, a, a, m) != at_a)) {
       differ("matcher");
     }
   }
 
+  // One pass for both: a wins, b counts only below it.
+  if (n > 0) {
+    const Offset want_a = at_a == n ? NOT_FOUND : static_cast<Offset>(at_a);
+    const Offset want_b = at_b == n || at_b > at_a ? NOT_FOUND
+                                                   : static_cast<Offset>(at_b);
+    const unsigned char* patterns[2] = {a, b};
+    Scan scan;
+    if (scan_start(&scan, patterns, 2, m) != 0) differ("scan start");
+    std::size_t fed = 0;
+    bool complete = false;
+    for (std::size_t k = 0; fed < n && !complete; ++k) {
+      std::size_t w = windows[k % 2];
+      if (w == 0 && windows[(k + 1) % 2] == 0) w = 1;
+      if (w > n - fed) w = n - fed;
+      complete = scan_feed(&scan, hay + fed, w);
+      fed += w;
+    }
+    if (scan.found[0] != want_a || scan.found[1] != want_b) differ("scan");
+    if (complete != (want_a != NOT_FOUND)) differ("scan completion");
+  }
+
   // The file search takes a zero-terminated pattern.
-  const std::string pattern(reinterpret_cast<const char*>(needle),
-                            strnlen(reinterpret_cast<const char*>(needle), m));
+  const std::string pattern(reinterpret_cast<const char*>(a),
+                            strnlen(reinterpret_cast<const char*>(a), m));
+  if (n == 0) return 0;  // fmemopen takes no empty buffer
   const std::size_t in_memory = reference_find(
       hay, n, reinterpret_cast<const unsigned char*>(pattern.data()),
       pattern.size());
-  if (n == 0) return 0;  // fmemopen takes no empty buffer
   const Offset want =
       in_memory == n ? NOT_FOUND : static_cast<Offset>(in_memory);
   std::FILE* stream = fmemopen(const_cast<unsigned char*>(hay), n, "rb");
   if (stream == nullptr) return 0;
   bool failed = true;
-  const Offset got =
-      find_pattern_offset(stream, pattern.c_str(), window, &failed);
+  const Offset got = find_pattern_offset(
+      stream, pattern.c_str(), windows[0] == 0 ? 1 : windows[0], &failed);
   std::fclose(stream);
   if (failed) differ("search failed");
   if (got != want) differ("file search");

@@ -31,6 +31,11 @@ int lock_image(std::FILE* image);
 int seek_image(std::FILE* stream, std::int64_t offset, int whence);
 std::int64_t tell_image(std::FILE* stream);
 
+// The size of the stream's file, from the file system where it has one and
+// by seeking to its end otherwise; -1 on failure. Leaves the position
+// undefined.
+std::int64_t size_image(std::FILE* stream);
+
 // One positioned read or write of the image's file, past the stream's
 // buffer and without moving its position. Return the count of bytes read
 // (fewer at the end of the file) or written (fewer when the disk or a limit

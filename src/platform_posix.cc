@@ -76,6 +76,16 @@ std::int64_t tell_image(std::FILE* stream) {
   return static_cast<std::int64_t>(ftello(stream));
 }
 
+std::int64_t size_image(std::FILE* stream) {
+  struct stat st {};
+  const int fd = fileno(stream);
+  if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    return static_cast<std::int64_t>(st.st_size);
+  }
+  if (seek_image(stream, 0, SEEK_END) != 0) return -1;
+  return tell_image(stream);
+}
+
 long read_image_at(std::FILE* image, std::int64_t offset, unsigned char* bytes,
                    std::size_t count) {
   const int fd = fileno(image);

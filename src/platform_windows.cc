@@ -143,6 +143,16 @@ int seek_image(std::FILE* stream, std::int64_t offset, int whence) {
 
 std::int64_t tell_image(std::FILE* stream) { return _ftelli64(stream); }
 
+std::int64_t size_image(std::FILE* stream) {
+  struct _stat64 st {};
+  const int fd = _fileno(stream);
+  if (fd >= 0 && _fstat64(fd, &st) == 0 && (st.st_mode & _S_IFMT) == _S_IFREG) {
+    return st.st_size;
+  }
+  if (seek_image(stream, 0, SEEK_END) != 0) return -1;
+  return tell_image(stream);
+}
+
 long read_image_at(std::FILE* image, std::int64_t offset, unsigned char* bytes,
                    std::size_t count) {
   const HANDLE handle = image_handle(image);

@@ -1,20 +1,23 @@
-// Finding the first occurrence of a byte pattern in an open file.
+// Finding byte patterns in an open file, read a window at a time.
 #ifndef SIGFLIP_SEARCH_H_
 #define SIGFLIP_SEARCH_H_
 
 #include <cstddef>
-#include <cstdint>
 #include <cstdio>
 
-// A byte position from the start of a file.
-using Offset = std::int64_t;
-
-// No match, and also every failure of the search.
-constexpr Offset NOT_FOUND = -1;
+#include "scan.h"
 
 // How much of the file is read at a time. Large enough to make each read
 // cheap, small enough to stay in the CPU's cache while it is searched.
 constexpr std::size_t DEFAULT_WINDOW = 256 * 1024;
+
+// Reads the stream from its start to the end it has now, `window` bytes at
+// a time, handing each window to `scan` until the scan is complete. Leaves
+// the stream's position wherever reading stopped; never writes to it.
+// Returns 0, or -1 when the file could not be sized, positioned or read in
+// full (a failed read, or a file that shrank while it was read), which
+// leaves the scan's answer unknown.
+int scan_stream(std::FILE* stream, Scan* scan, std::size_t window);
 
 // Returns the lowest offset at which the file's bytes equal the
 // zero-terminated pattern, or NOT_FOUND. Reads the stream from its start and
@@ -22,8 +25,9 @@ constexpr std::size_t DEFAULT_WINDOW = 256 * 1024;
 Offset find_pattern_offset(std::FILE* stream, const char* pattern);
 
 // The same, reading `window` bytes at a time. When `failed` is given it is
-// set to whether the file could not be sized, positioned or read, which the
-// result alone does not tell apart from a true absence.
+// set to whether the file could not be sized, positioned or read, or the
+// pattern is longer than SCAN_MAX_LENGTH, which the result alone does not
+// tell apart from a true absence.
 Offset find_pattern_offset(std::FILE* stream, const char* pattern,
                            std::size_t window, bool* failed);
 

@@ -86,19 +86,22 @@ int toggle_image(std::FILE* image, const char* path, std::FILE* out,
     say(err, READ_FAILED, path);
     return EXIT_IO_FAILED;
   }
-  bool failed = false;
-  Offset disabled_offset = NOT_FOUND;
-  const Offset enabled_offset =
-      find_pattern_offset(image, ENABLED_SIGNATURE, DEFAULT_WINDOW, &failed);
-  if (!failed && enabled_offset == NOT_FOUND) {
-    disabled_offset =
-        find_pattern_offset(image, DISABLED_SIGNATURE, DEFAULT_WINDOW, &failed);
-  }
-  if (failed) {
+  // One read of the image finds both forms: the enabled one wins, so the
+  // scan ends as soon as it is found, and the lowest disabled one seen until
+  // then counts only when there is none.
+  const unsigned char* const forms[] = {
+      reinterpret_cast<const unsigned char*>(ENABLED_SIGNATURE),
+      reinterpret_cast<const unsigned char*>(DISABLED_SIGNATURE)};
+  Scan scan;
+  if (scan_start(&scan, forms, 2, SIGNATURE_LENGTH) != 0 ||
+      scan_stream(image, &scan, DEFAULT_WINDOW) != 0) {
     ops.close(image);
     say(err, READ_FAILED, path);
     return EXIT_IO_FAILED;
   }
+  const Offset enabled_offset = scan.found[0];
+  const Offset disabled_offset =
+      enabled_offset == NOT_FOUND ? scan.found[1] : NOT_FOUND;
 
   const char* signature = nullptr;
   const unsigned char* bytes = nullptr;

@@ -212,6 +212,11 @@ write(1, ".", 1) = 1
 fsync(3) = 0
 close(3) = 0
 write(1, "done.\n", 6) = 6' "$(sed -n '/^flock/,$p' trace.txt | sed 's/  */ /g')"
+  # One read of the image looks for both forms.
+  head -c $((3 * 1024 * 1024 + 5)) /dev/zero >unread.nds
+  strace -qq -e trace=read,flock -o trace.txt "$SIGFLIP" unread.nds >/dev/null 2>&1
+  check "neither form: bytes read" $((3 * 1024 * 1024 + 5)) \
+    "$(sed -n '/^flock/,$p' trace.txt | awk -F' = ' '/^read\(3,/ {n += $NF} END {print n + 0}')"
   for fault in pwrite64:error=ENOSPC pwrite64:retval=2 fsync:error=EIO; do
     image injected.nds 5000 4094
     cp injected.nds injected.orig

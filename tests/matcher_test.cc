@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -32,48 +33,62 @@ TEST(Matcher, ScalarWayIsAlwaysAvailable) {
 
 // Haystacks long enough for several vector blocks, over a three-byte
 // alphabet so that first-and-last-byte candidates that fail in the middle
-// are common, with needles up to 12 bytes, zero bytes included.
+// are common, with one needle or two of one length (up to 12 bytes, zero
+// bytes included, alike or not in their first and last bytes).
 TEST(Matcher, EveryWayAgreesWithReference) {
   std::mt19937 rng(7);
   const unsigned char alphabet[] = {0x00, 0xED, 0x6D};
   std::uniform_int_distribution<int> pick(0, 2);
-  for (int round = 0; round < 4000; ++round) {
+  for (int round = 0; round < 6000; ++round) {
     std::vector<unsigned char> hay(static_cast<std::size_t>(rng() % 300));
     for (auto& b : hay) b = alphabet[pick(rng)];
-    std::vector<unsigned char> needle(static_cast<std::size_t>(rng() % 13));
-    for (auto& b : needle) b = alphabet[pick(rng)];
-    const std::size_t expected = reference_find(hay, needle);
+    std::vector<unsigned char> a(static_cast<std::size_t>(rng() % 13));
+    for (auto& b : a) b = alphabet[pick(rng)];
+    std::vector<unsigned char> b = a;
+    if (round % 3 != 0) {
+      for (auto& c : b) c = alphabet[pick(rng)];
+    }
+    const std::size_t expected =
+        std::min(reference_find(hay, a), reference_find(hay, b));
     for (int way : available_ways()) {
-      ASSERT_EQ(find_bytes_with(way, hay.data(), hay.size(), needle.data(),
-                                needle.size()),
+      ASSERT_EQ(find_either_with(way, hay.data(), hay.size(), a.data(),
+                                 b.data(), a.size()),
                 expected)
           << "way " << way << " round " << round;
     }
-    ASSERT_EQ(find_bytes(hay.data(), hay.size(), needle.data(), needle.size()),
+    ASSERT_EQ(find_either(hay.data(), hay.size(), a.data(), b.data(), a.size()),
               expected);
+    ASSERT_EQ(find_bytes(hay.data(), hay.size(), a.data(), a.size()),
+              reference_find(hay, a));
   }
 }
 
-// One signature planted at every offset of a buffer spanning several 64-byte
-// blocks, over a background in which every eleventh offset starts a false
-// candidate: the signature's first and last bytes with other bytes between.
-TEST(Matcher, EveryWayFindsSignatureAtEveryOffset) {
-  const std::string signature = "\xED\xA5\x8D\xBF Chishm";
-  for (std::size_t at = 0; at + signature.size() <= 200; ++at) {
-    std::string hay(200, '\0');
-    for (std::size_t i = 0; i < hay.size(); ++i) {
-      hay[i] = i % 11 == 0 ? '\xED' : i % 11 == 10 ? 'm' : 'x';
-    }
-    hay.replace(at, signature.size(), signature);
-    const auto* h = reinterpret_cast<const unsigned char*>(hay.data());
-    const auto* s = reinterpret_cast<const unsigned char*>(signature.data());
-    for (int way : available_ways()) {
-      EXPECT_EQ(find_bytes_with(way, h, hay.size(), s, signature.size()), at)
-          << "way " << way;
-      EXPECT_EQ(find_bytes_with(way, h, at + signature.size() - 1, s,
-                                signature.size()),
-                at + signature.size() - 1)
-          << "way " << way << ": a match cut short by the end is none";
+// Either form of the signature planted at every offset of a buffer spanning
+// several 64-byte blocks, over a background in which every eleventh offset
+// starts a false candidate: a first byte of one form and the shared last
+// byte with other bytes between.
+TEST(Matcher, EveryWayFindsEitherSignatureAtEveryOffset) {
+  const std::string enabled = "\xED\xA5\x8D\xBF Chishm";
+  const std::string disabled = "KWEL Chishm";
+  const auto* e = reinterpret_cast<const unsigned char*>(enabled.data());
+  const auto* d = reinterpret_cast<const unsigned char*>(disabled.data());
+  for (const std::string& signature : {enabled, disabled}) {
+    for (std::size_t at = 0; at + signature.size() <= 200; ++at) {
+      std::string hay(200, '\0');
+      for (std::size_t i = 0; i < hay.size(); ++i) {
+        hay[i] = i % 22 == 0    ? '\xED'
+                 : i % 11 == 0  ? 'K'
+                 : i % 11 == 10 ? 'm'
+                                : 'x';
+      }
+      hay.replace(at, signature.size(), signature);
+      const auto* h = reinterpret_cast<const unsigned char*>(hay.data());
+      for (int way : available_ways()) {
+        EXPECT_EQ(find_either_with(way, h, hay.size(), e, d, 11), at)
+            << "way " << way;
+        EXPECT_EQ(find_either_with(way, h, at + 10, e, d, 11), at + 10)
+            << "way " << way << ": a match cut short by the end is none";
+      }
     }
   }
 }
