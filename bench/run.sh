@@ -29,8 +29,10 @@ size=$((512 * 1024 * 1024))
 [[ -f random.img ]] || head -c 512M /dev/urandom >random.img
 [[ -f ff.img ]] || head -c 512M /dev/zero | tr '\0' '\377' >ff.img
 # " Chishm" after four random letters (no K, so no disabled form), over and over.
-[[ -f tail.img ]] || { head -c 2G /dev/urandom | tr -dc 'A-JL-Za-z' | fold -w4 |
-  sed 's/$/ Chishm/' | tr -d '\n' | head -c 512M >tail.img; }
+# The pipe is cut short on purpose, so its status is not the script's.
+[[ -f tail.img ]] || (set +o pipefail; head -c 2G /dev/urandom | tr -dc 'A-JL-Za-z' |
+  fold -w4 | sed 's/$/ Chishm/' | tr -d '\n' | head -c 512M >tail.img)
+[[ $(stat -c %s tail.img) == "$size" ]] || { echo "tail.img is short" >&2; exit 1; }
 [[ -f last.img ]] || { cp random.img last.img; plant last.img $((size - 11)) 'KWEL Chishm'; }
 [[ -f small4.img ]] || head -c 4M /dev/urandom >small4.img
 [[ -f sig1.img ]] || { head -c 1M /dev/urandom >sig1.img; plant sig1.img 131072; }

@@ -63,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   // One pass for both: a wins, b counts only below it.
   if (n > 0) {
     const Offset want_a = at_a == n ? NOT_FOUND : static_cast<Offset>(at_a);
-    const Offset want_b = at_b == n || at_b > at_a ? NOT_FOUND
-                                                   : static_cast<Offset>(at_b);
+    const Offset want_b =
+        at_b == n || at_b > at_a ? NOT_FOUND : static_cast<Offset>(at_b);
     const unsigned char* patterns[2] = {a, b};
     Scan scan;
     if (scan_start(&scan, patterns, 2, m) != 0) differ("scan start");

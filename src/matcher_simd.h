@@ -108,21 +108,23 @@ Splats<V> splat(const Probe& p) {
   return {V::splat(p.a1), V::splat(p.b1), V::splat(p.a2), V::splat(p.b2)};
 }
 
-// Lanes where a start could match on the probe's two positions.
+// Lanes where the starts at i .. i + W - 1 could match on the probe's two
+// positions, whose bytes start at x and y.
 template <class V, bool kTwo1, bool kTwo2>
-typename V::Vec candidates(const unsigned char* p, const Probe& probe,
-                           const Splats<V>& s) {
-  const typename V::Vec x = V::load(p + probe.p1);
-  const typename V::Vec y = V::load(p + probe.p2);
-  typename V::Vec c1 = V::eq(x, s.a1);
-  if (kTwo1) c1 = V::either(c1, V::eq(x, s.b1));
-  typename V::Vec c2 = V::eq(y, s.a2);
-  if (kTwo2) c2 = V::either(c2, V::eq(y, s.b2));
+typename V::Vec candidates(const unsigned char* x, const unsigned char* y,
+                           std::size_t i, const Splats<V>& s) {
+  const typename V::Vec u = V::load(x + i);
+  const typename V::Vec v = V::load(y + i);
+  typename V::Vec c1 = V::eq(u, s.a1);
+  if (kTwo1) c1 = V::either(c1, V::eq(u, s.b1));
+  typename V::Vec c2 = V::eq(v, s.a2);
+  if (kTwo2) c2 = V::either(c2, V::eq(v, s.b2));
   return V::both(c1, c2);
 }
 
 // Four vectors of candidates a step, tested together: a hit is rare. The
-// hot loop makes no calls, so that its vectors stay in registers.
+// hot loop makes no calls, so that its vectors stay in registers, and
+// indexes every load from one counter.
 template <class V, bool kTwo1, bool kTwo2, bool kThen>
 std::size_t find_vector(const unsigned char* hay, std::size_t n,
                         const unsigned char* a, const unsigned char* b,
@@ -130,6 +132,10 @@ std::size_t find_vector(const unsigned char* hay, std::size_t n,
   constexpr std::size_t W = V::kWidth;
   constexpr std::size_t kStep = 4 * W;
   const std::size_t last_start = n - m;
+  const unsigned char* const x1 = hay + f.first.p1;
+  const unsigned char* const y1 = hay + f.first.p2;
+  const unsigned char* const x2 = hay + f.second.p1;
+  const unsigned char* const y2 = hay + f.second.p2;
   std::size_t i = 0;
   // Candidates i .. i + kStep - 1 read hay up to i + kStep - 1 + m - 1,
   // which is at most n - 1.
@@ -139,17 +145,16 @@ std::size_t find_vector(const unsigned char* hay, std::size_t n,
     typename V::Vec e0 = s1.a1, e1 = s1.a1, e2 = s1.a1, e3 = s1.a1;
     bool hit = false;
     for (; i + kStep - 1 <= last_start; i += kStep) {
-      const unsigned char* p = hay + i;
-      e0 = candidates<V, kTwo1, kTwo2>(p, f.first, s1);
-      e1 = candidates<V, kTwo1, kTwo2>(p + W, f.first, s1);
-      e2 = candidates<V, kTwo1, kTwo2>(p + 2 * W, f.first, s1);
-      e3 = candidates<V, kTwo1, kTwo2>(p + 3 * W, f.first, s1);
+      e0 = candidates<V, kTwo1, kTwo2>(x1, y1, i, s1);
+      e1 = candidates<V, kTwo1, kTwo2>(x1, y1, i + W, s1);
+      e2 = candidates<V, kTwo1, kTwo2>(x1, y1, i + 2 * W, s1);
+      e3 = candidates<V, kTwo1, kTwo2>(x1, y1, i + 3 * W, s1);
       if (!V::any(V::either(V::either(e0, e1), V::either(e2, e3)))) continue;
       if (kThen) {
-        e0 = V::both(e0, candidates<V, true, true>(p, f.second, s2));
-        e1 = V::both(e1, candidates<V, true, true>(p + W, f.second, s2));
-        e2 = V::both(e2, candidates<V, true, true>(p + 2 * W, f.second, s2));
-        e3 = V::both(e3, candidates<V, true, true>(p + 3 * W, f.second, s2));
+        e0 = V::both(e0, candidates<V, true, true>(x2, y2, i, s2));
+        e1 = V::both(e1, candidates<V, true, true>(x2, y2, i + W, s2));
+        e2 = V::both(e2, candidates<V, true, true>(x2, y2, i + 2 * W, s2));
+        e3 = V::both(e3, candidates<V, true, true>(x2, y2, i + 3 * W, s2));
         if (!V::any(V::either(V::either(e0, e1), V::either(e2, e3)))) continue;
       }
       hit = true;
