@@ -101,7 +101,7 @@ TEST(Run, MissingFileIsReportedAndNotCreated) {
 }
 
 TEST(Run, DirectoryIsNotOpened) {
-  const std::string path = ::testing::TempDir();
+  const std::string path = test_folder();
   const Outcome r = run({path});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, kBanner);

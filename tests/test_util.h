@@ -5,11 +5,40 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 
-// A path in the test's temporary folder, unique to the running test.
+// A folder of this test process's own in the system's temporary folder,
+// made on first use and removed with everything in it when the process ends.
+inline const std::string& test_folder() {
+  struct Folder {
+    std::filesystem::path path;
+    Folder() {
+      std::random_device seed;
+      const std::filesystem::path base(::testing::TempDir());
+      for (int attempt = 0; attempt < 100; ++attempt) {
+        path = base / ("sigflip-test-" + std::to_string(seed()));
+        std::error_code error;
+        if (std::filesystem::create_directory(path, error)) return;
+      }
+      path = base;
+    }
+    ~Folder() {
+      std::error_code error;
+      if (path != std::filesystem::path(::testing::TempDir())) {
+        std::filesystem::remove_all(path, error);
+      }
+    }
+  };
+  static const Folder folder;
+  static const std::string name = folder.path.string() + "/";
+  return name;
+}
+
+// A path in the test folder, unique to the running test.
 inline std::string temp_path(const std::string& name) {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string unique =
@@ -17,7 +46,7 @@ inline std::string temp_path(const std::string& name) {
   for (char& c : unique) {
     if (c == '/') c = '_';
   }
-  return ::testing::TempDir() + unique + "." + name;
+  return test_folder() + unique + "." + name;
 }
 
 inline void write_file(const std::string& path, const std::string& bytes) {
