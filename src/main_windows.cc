@@ -1,5 +1,6 @@
 // The Windows entry point takes the wide command line, so that a name that
-// does not fit the ANSI code page reaches the program intact.
+// does not fit the ANSI code page reaches the program intact, and keeps a
+// console that Explorer opened for the run until the user has read it.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -14,5 +15,7 @@ int wmain(int argc, wchar_t* argv[]) {
   std::vector<char*> pointers;
   for (std::string& arg : args) pointers.push_back(arg.data());
   pointers.push_back(nullptr);
-  return run_sigflip(argc, pointers.data(), stdout, stderr);
+  const int status = run_sigflip(argc, pointers.data(), stdout, stderr);
+  wait_for_key_if_console_is_own();
+  return status;
 }

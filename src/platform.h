@@ -59,6 +59,20 @@ int write_text(std::FILE* stream, const char* text);
 // back again.
 std::string utf8_from_wide(const wchar_t* text);
 std::wstring wide_from_utf8(const char* text);
+
+// Whether a run should wait for a key before it ends: only when its console
+// is its own (Explorer made it for a dropped file or a double click, and it
+// closes with the process) and both standard input and output are that
+// console. Never from a prompt, a script, or with either redirected, nor
+// under Wine, whose console is the Unix terminal that started the run and
+// stays open after it.
+bool should_wait_for_key(unsigned long processes_on_console,
+                         bool input_is_console, bool output_is_console,
+                         bool under_wine);
+
+// Asks for a key on the console and waits for it, when should_wait_for_key
+// says so for this process.
+void wait_for_key_if_console_is_own();
 #endif
 
 #endif  // SIGFLIP_PLATFORM_H_

@@ -206,3 +206,40 @@ int write_text(std::FILE* stream, const char* text) {
   }
   return std::fputs(text, stream) < 0 ? -1 : 0;
 }
+
+bool should_wait_for_key(unsigned long processes_on_console,
+                         bool input_is_console, bool output_is_console,
+                         bool under_wine) {
+  return processes_on_console == 1 && input_is_console && output_is_console &&
+         !under_wine;
+}
+
+void wait_for_key_if_console_is_own() {
+  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+  DWORD mode = 0;
+  const bool input_is_console = GetConsoleMode(input, &mode) != 0;
+  const bool output_is_console = GetConsoleMode(output, &mode) != 0;
+  DWORD processes[2];
+  const DWORD count = GetConsoleProcessList(processes, 2);
+  const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  const bool under_wine =
+      ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+  if (!should_wait_for_key(count, input_is_console, output_is_console,
+                           under_wine)) {
+    return;
+  }
+  static const wchar_t PROMPT[] = L"\r\nPress any key to close this window.";
+  DWORD written = 0;
+  WriteConsoleW(output, PROMPT, static_cast<DWORD>(wcslen(PROMPT)), &written,
+                nullptr);
+  FlushConsoleInputBuffer(input);
+  for (;;) {
+    INPUT_RECORD record;
+    DWORD got = 0;
+    if (ReadConsoleInputW(input, &record, 1, &got) == 0 || got == 0) return;
+    if (record.EventType == KEY_EVENT && record.Event.KeyEvent.bKeyDown) {
+      return;
+    }
+  }
+}

@@ -26,9 +26,17 @@ std::vector<int> available_ways() {
   return ways;
 }
 
-TEST(Matcher, ScalarWayIsAlwaysAvailable) {
+// Each build has the vector way of its CPU, so that the tests below hold
+// that way to the others.
+TEST(Matcher, BuildHasItsCpusWays) {
   EXPECT_TRUE(matcher_available(MATCHER_SCALAR));
   EXPECT_FALSE(matcher_available(MATCHER_COUNT));
+#if defined(__x86_64__) || defined(__wasm_simd128__)
+  EXPECT_TRUE(matcher_available(MATCHER_SSE2));
+#endif
+#if defined(__aarch64__)
+  EXPECT_TRUE(matcher_available(MATCHER_NEON));
+#endif
 }
 
 // Haystacks long enough for several vector blocks, over a three-byte

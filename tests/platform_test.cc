@@ -48,6 +48,26 @@ TEST(WidePaths, RoundTripThroughUtf8) {
             L"b");
 }
 
+// Only a console of the run's own, with both streams on it, waits for a
+// key: never a prompt's (shared with the shell), nor a redirected run.
+TEST(Console, WaitsForAKeyOnlyInAConsoleOfItsOwn) {
+  struct Case {
+    unsigned long processes;
+    bool input, output, wine, wait;
+  };
+  const Case cases[] = {
+      {1, true, true, false, true},   {2, true, true, false, false},
+      {3, true, true, false, false},  {0, false, false, false, false},
+      {1, false, true, false, false}, {1, true, false, false, false},
+      {1, true, true, true, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(should_wait_for_key(c.processes, c.input, c.output, c.wine),
+              c.wait)
+        << c.processes << " " << c.input << " " << c.output << " " << c.wine;
+  }
+}
+
 TEST(WidePaths, OpensNameOutsideTheAnsiCodePage) {
   const std::wstring name =
       wide_from_utf8(temp_path("").c_str()) + L"\u65E5\u672C\u8A9E ROM.nds";
