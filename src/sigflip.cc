@@ -51,6 +51,26 @@ void say(std::FILE* stream, const char* format, const char* path) {
 const ImageOps PLATFORM_IMAGE_OPS = {read_image_at, write_image_at, sync_image,
                                      close_image};
 
+void start_signature_scan(Scan* scan) {
+  // One read of the image finds both forms: the enabled one wins, so the
+  // scan ends as soon as it is found, and the lowest disabled one seen until
+  // then counts only when there is none.
+  static const unsigned char* const forms[] = {
+      reinterpret_cast<const unsigned char*>(ENABLED_SIGNATURE),
+      reinterpret_cast<const unsigned char*>(DISABLED_SIGNATURE)};
+  scan_start(scan, forms, 2, SIGNATURE_LENGTH);
+}
+
+Toggle choose_toggle(const Scan& scan) {
+  if (scan.found[0] != NOT_FOUND) {
+    return {scan.found[0], true, ENABLED_SIGNATURE, DISABLE_MARKER};
+  }
+  if (scan.found[1] != NOT_FOUND) {
+    return {scan.found[1], false, DISABLED_SIGNATURE, DLDI_MAGIC_BYTES};
+  }
+  return {NOT_FOUND, false, nullptr, nullptr};
+}
+
 void print_banner(std::FILE* out) { say(out, BANNER); }
 
 void show_usage(std::FILE* out) {
@@ -86,41 +106,23 @@ int toggle_image(std::FILE* image, const char* path, std::FILE* out,
     say(err, READ_FAILED, path);
     return EXIT_IO_FAILED;
   }
-  // One read of the image finds both forms: the enabled one wins, so the
-  // scan ends as soon as it is found, and the lowest disabled one seen until
-  // then counts only when there is none.
-  const unsigned char* const forms[] = {
-      reinterpret_cast<const unsigned char*>(ENABLED_SIGNATURE),
-      reinterpret_cast<const unsigned char*>(DISABLED_SIGNATURE)};
   Scan scan;
-  if (scan_start(&scan, forms, 2, SIGNATURE_LENGTH) != 0 ||
-      scan_stream(image, &scan, DEFAULT_WINDOW) != 0) {
+  start_signature_scan(&scan);
+  if (scan_stream(image, &scan, DEFAULT_WINDOW) != 0) {
     ops.close(image);
     say(err, READ_FAILED, path);
     return EXIT_IO_FAILED;
   }
-  const Offset enabled_offset = scan.found[0];
-  const Offset disabled_offset =
-      enabled_offset == NOT_FOUND ? scan.found[1] : NOT_FOUND;
-
-  const char* signature = nullptr;
-  const unsigned char* bytes = nullptr;
-  Offset offset = NOT_FOUND;
-  if (enabled_offset != NOT_FOUND) {
-    say(out, DISABLING, path);
-    signature = ENABLED_SIGNATURE;
-    bytes = DISABLE_MARKER;
-    offset = enabled_offset;
-  } else if (disabled_offset != NOT_FOUND) {
-    say(out, ENABLING, path);
-    signature = DISABLED_SIGNATURE;
-    bytes = DLDI_MAGIC_BYTES;
-    offset = disabled_offset;
-  } else {
+  const Toggle toggle = choose_toggle(scan);
+  if (toggle.offset == NOT_FOUND) {
     ops.close(image);
     say(err, NOT_FOUND_MESSAGE);
     return EXIT_NOT_FOUND;
   }
+  say(out, toggle.disables ? DISABLING : ENABLING, path);
+  const Offset offset = toggle.offset;
+  const char* const signature = toggle.signature;
+  const unsigned char* const bytes = toggle.bytes;
   const auto* previous = reinterpret_cast<const unsigned char*>(signature);
 
   // The message may have waited on a slow reader for as long as it liked,

@@ -39,6 +39,19 @@ struct ImageOps {
 };
 extern const ImageOps PLATFORM_IMAGE_OPS;
 
+// What a run does to an image, as one scan for both forms found it.
+struct Toggle {
+  Offset offset;  // of the form found, or NOT_FOUND for neither
+  bool disables;  // the enabled form was found, and the marker replaces it
+  const char* signature;       // the form found
+  const unsigned char* bytes;  // the four bytes that replace its first four
+};
+
+// Starts a scan for both forms, the enabled one first: it wins.
+void start_signature_scan(Scan* scan);
+// The lowest enabled signature if there is one, else the lowest disabled.
+Toggle choose_toggle(const Scan& scan);
+
 void print_banner(std::FILE* out);
 void show_usage(std::FILE* out);
 bool has_one_argument(int argc);

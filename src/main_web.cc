@@ -1,0 +1,49 @@
+// The browser's entry points: the page hands the image's bytes to the same
+// scan as the tool, a window at a time, and asks what to toggle. Offsets
+// cross into JavaScript as doubles, exact to 2^53 bytes.
+#include <emscripten/emscripten.h>
+
+#include <cstdlib>
+
+#include "scan.h"
+#include "sigflip.h"
+
+extern "C" {
+
+// A scan for both forms of the signature, or null when memory is short.
+EMSCRIPTEN_KEEPALIVE Scan* sigflip_scan_new() {
+  auto* scan = static_cast<Scan*>(std::malloc(sizeof(Scan)));
+  if (scan != nullptr) start_signature_scan(scan);
+  return scan;
+}
+
+EMSCRIPTEN_KEEPALIVE void sigflip_scan_free(Scan* scan) { std::free(scan); }
+
+// Hands over the next n bytes; returns 1 when the scan is complete.
+EMSCRIPTEN_KEEPALIVE int sigflip_scan_feed(Scan* scan,
+                                           const unsigned char* bytes,
+                                           std::size_t n) {
+  return scan_feed(scan, bytes, n) ? 1 : 0;
+}
+
+// What to toggle: the offset, or -1 for neither form.
+EMSCRIPTEN_KEEPALIVE double sigflip_toggle_offset(const Scan* scan) {
+  return static_cast<double>(choose_toggle(*scan).offset);
+}
+
+// 1 when the form found is the enabled one, which the toggle disables.
+EMSCRIPTEN_KEEPALIVE int sigflip_toggle_disables(const Scan* scan) {
+  return choose_toggle(*scan).disables ? 1 : 0;
+}
+
+// The 11 bytes of the form found, and the four bytes that replace the first
+// four of them; null for neither.
+EMSCRIPTEN_KEEPALIVE const char* sigflip_toggle_signature(const Scan* scan) {
+  return choose_toggle(*scan).signature;
+}
+EMSCRIPTEN_KEEPALIVE const unsigned char* sigflip_toggle_bytes(
+    const Scan* scan) {
+  return choose_toggle(*scan).bytes;
+}
+
+}  // extern "C"
