@@ -85,9 +85,16 @@ fi
 # Each timed run disables the signature at 128 KiB; it is put back untimed.
 reenable_both() { reenable sig512.img; reenable sig1.img; }
 ratio "disable at 128 KiB: 512 MiB image vs 1 MiB image" "$sigflip sig512.img" "$sigflip sig1.img" reenable_both
-rounds_saved=$rounds; rounds=3
-ratio "random 4 MiB, neither form: literal scan vs sigflip" "$literal small4.img" "$sigflip small4.img"
-rounds=$rounds_saved
+# A run on 4 MiB is mostly the process start, which the shell's own fork
+# would swamp: hyperfine times both sides, the literal scan 3 times.
+median_ms() {  # median_ms RUNS CMD: hyperfine's median, in ms
+  hyperfine -N -i -w 1 -r "$1" --export-csv timing.csv "$2" >/dev/null 2>&1
+  awk -F, 'NR == 2 {printf "%.1f", $4 * 1000}' timing.csv
+}
+literal_ms=$(median_ms 3 "$literal small4.img")
+small_ms=$(median_ms 50 "$sigflip small4.img")
+printf '%-64s %9.1f ms %9.1f ms %8.0f\n' "random 4 MiB, neither form: literal scan vs sigflip" \
+  "$literal_ms" "$small_ms" "$(awk -v a="$literal_ms" -v b="$small_ms" 'BEGIN{print a/b}')"
 
 # Peak resident memory, whatever the size: 512 MiB, and a sparse 4 GiB image
 # whose signature sits near its end.
@@ -98,6 +105,18 @@ for img in random.img ff.img tail.img huge.img; do
   printf 'peak resident memory, %-10s %6d KiB\n' "$img:" "$kib"
 done
 rm -f huge.img
+
+# The browser page, from picking the 512 MiB image to its state shown, when
+# the web preset is built and puppeteer-core installed (README: In the browser).
+site=$root/build/web/site
+if [[ -f $site/index.html && -d $root/tests/web/node_modules/puppeteer-core ]]; then
+  page_ms=$(node "$root/bench/browser.mjs" "$site" "$work/random.img" "$rounds")
+  native_us=()
+  for ((i = 0; i < rounds; i++)); do native_us+=("$(us "$sigflip" random.img)"); done
+  native_ms=$(printf '%s\n' "${native_us[@]}" | sort -g | awk '{v[NR]=$1} END{print v[int((NR+1)/2)]/1000}')
+  printf '%-64s %9.1f ms %9.1f ms %8.3f\n' "random 512 MiB: page, pick to state, vs sigflip" \
+    "$page_ms" "$native_ms" "$(awk -v a="$page_ms" -v b="$native_ms" 'BEGIN{printf "%.3f", a/b}')"
+fi
 
 # Absolute times of the whole runs, as hyperfine measures them.
 hyperfine -N -i -w 2 -r "$rounds" --style basic --export-markdown hyperfine.md \

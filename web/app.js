@@ -13,14 +13,18 @@
 
   // Writing in place needs the File System Access API: a handle from the
   // open picker or from a dropped file, and a writable stream on it.
-  const canWrite = typeof FileSystemFileHandle !== 'undefined' &&
+  const writable = typeof FileSystemFileHandle !== 'undefined' &&
       'createWritable' in FileSystemFileHandle.prototype;
-  const canPick = canWrite && typeof window.showOpenFilePicker === 'function';
+  const canPick = writable && typeof window.showOpenFilePicker === 'function';
+  const canDrop = writable && typeof DataTransferItem !== 'undefined' &&
+      'getAsFileSystemHandle' in DataTransferItem.prototype;
   if (canPick) openButton.hidden = false;
-  wayNote.textContent = canWrite
-    ? 'Images opened with "Open for writing" or dropped here are toggled in place: ' +
-      'four bytes of the file itself change. Images picked with "Choose images" ' +
-      'are toggled as a download of a toggled copy under the same name.'
+  const inPlace = [canPick ? 'opened with "Open for writing"' : '', canDrop ? 'dropped here' : '']
+    .filter(Boolean).join(' or ');
+  wayNote.textContent = inPlace
+    ? `Images ${inPlace} are toggled in place: four bytes of the file itself change. ` +
+      'Images picked with "Choose images" are toggled as a download of a toggled copy ' +
+      'under the same name, and the picked file is not changed.'
     : 'This browser cannot write to your files: a toggle downloads a toggled copy ' +
       'under the same name, and the picked file is not changed.';
 
@@ -257,7 +261,7 @@
     // Handles must be asked for while the event lasts, before any await.
     const items = Array.from(event.dataTransfer.items || [])
       .filter((item) => item.kind === 'file');
-    if (canWrite && items.length > 0 && items[0].getAsFileSystemHandle) {
+    if (canDrop && items.length > 0) {
       const handles = items.map((item) => item.getAsFileSystemHandle());
       Promise.all(handles).then((found) => addHandles(found.filter(Boolean)));
     } else {

@@ -5,8 +5,10 @@
 // calls scanImage itself.
 'use strict';
 
-// Reading, not searching, is the cost in a browser: large windows.
-const SCAN_WINDOW = 8 * 1024 * 1024;
+// Reading, not searching, is the cost in a browser: large windows, two of
+// them on their way at once, which reads about twice as fast as one.
+const SCAN_WINDOW = 16 * 1024 * 1024;
+const READS_AHEAD = 2;
 
 let sigflipCore = null;
 
@@ -31,26 +33,27 @@ async function scanOne(file, progress) {
   const core = await loadCore();
   const scan = core._sigflip_scan_new();
   const buffer = core._malloc(SCAN_WINDOW);
-  let next = null;
+  const reads = [];
   try {
     if (!scan || !buffer) throw new Error('not enough memory to read the image');
-    const windowAt = (at) =>
-      file.slice(at, Math.min(at + SCAN_WINDOW, file.size)).arrayBuffer();
-    let at = 0;
-    next = file.size > 0 ? windowAt(0) : null;
-    while (next !== null) {
-      const bytes = new Uint8Array(await next);
-      const expected = Math.min(SCAN_WINDOW, file.size - at);
-      if (bytes.length !== expected) {
-        next = null;
-        throw new Error('the file changed while it was read');
+    let requested = 0;
+    const requestMore = () => {
+      while (reads.length < READS_AHEAD && requested < file.size) {
+        const end = Math.min(requested + SCAN_WINDOW, file.size);
+        reads.push({size: end - requested, bytes: file.slice(requested, end).arrayBuffer()});
+        requested = end;
       }
-      const end = at + bytes.length;
-      // The next window is on its way while this one is searched.
-      next = end < file.size ? windowAt(end) : null;
+    };
+    requestMore();
+    let at = 0;
+    while (reads.length > 0) {
+      const read = reads.shift();
+      const bytes = new Uint8Array(await read.bytes);
+      if (bytes.length !== read.size) throw new Error('the file changed while it was read');
+      requestMore();
       core.HEAPU8.set(bytes, buffer);
       const complete = core._sigflip_scan_feed(scan, buffer, bytes.length);
-      at = end;
+      at += bytes.length;
       progress(at);
       if (complete) break;
     }
@@ -65,8 +68,8 @@ async function scanOne(file, progress) {
       replacement: Array.from(core.HEAPU8.subarray(replacement, replacement + 4)),
     };
   } finally {
-    // A window still being read when the scan ended is not needed.
-    if (next !== null) next.catch(() => {});
+    // Windows still being read when the scan ended are not needed.
+    for (const read of reads) read.bytes.catch(() => {});
     if (buffer) core._free(buffer);
     if (scan) core._sigflip_scan_free(scan);
   }

@@ -56,7 +56,8 @@ image('enabled.nds', 1000, [[300, ENABLED]], {state: 'enabled', offset: 300, for
 image('disabled at end.nds', 5000, [[4989, DISABLED]], {state: 'disabled', offset: 4989, form: DISABLED});
 image('neither.nds', 4096, [[100, ENABLED.subarray(0, 10)]], {state: 'neither'});
 image('both forms.nds', 400, [[10, DISABLED], [200, ENABLED]], {state: 'enabled', offset: 200, form: ENABLED});
-image('window edge.nds', 9 * MIB, [[8 * MIB - 5, DISABLED]], {state: 'disabled', offset: 8 * MIB - 5, form: DISABLED});
+// The page reads 16 MiB at a time.
+image('window edge.nds', 17 * MIB, [[16 * MIB - 5, DISABLED]], {state: 'disabled', offset: 16 * MIB - 5, form: DISABLED});
 image('empty.nds', 0, [], {state: 'neither'});
 // Sparse, past 4 GiB: the signature's offset does not fit 32 bits.
 const bigOffset = 4 * 1024 * MIB + 12345;
