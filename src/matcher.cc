@@ -41,12 +41,6 @@ struct Sse2 {
     return static_cast<unsigned>(_mm_movemask_epi8(x));
   }
 };
-
-std::size_t find_sse2(const unsigned char* hay, std::size_t n,
-                      const unsigned char* a, const unsigned char* b,
-                      std::size_t m) {
-  return find_with_vectors<Sse2>(hay, n, a, b, m);
-}
 #endif
 
 #if defined(__aarch64__)
@@ -67,12 +61,6 @@ struct Neon {
         vreinterpret_u64_u8(vshrn_n_u16(vreinterpretq_u16_u8(x), 4)), 0);
   }
 };
-
-std::size_t find_neon(const unsigned char* hay, std::size_t n,
-                      const unsigned char* a, const unsigned char* b,
-                      std::size_t m) {
-  return find_with_vectors<Neon>(hay, n, a, b, m);
-}
 #endif
 
 #if defined(SIGFLIP_HAVE_AVX2)
@@ -88,7 +76,7 @@ FindFn way_function(int way) {
       return find_scalar;
 #if defined(__SSE2__)
     case MATCHER_SSE2:
-      return find_sse2;
+      return find_with_vectors<Sse2>;
 #endif
 #if defined(SIGFLIP_HAVE_AVX2)
     case MATCHER_AVX2:
@@ -96,7 +84,7 @@ FindFn way_function(int way) {
 #endif
 #if defined(__aarch64__)
     case MATCHER_NEON:
-      return find_neon;
+      return find_with_vectors<Neon>;
 #endif
     default:
       return nullptr;
