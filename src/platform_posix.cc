@@ -7,6 +7,16 @@
 
 #include "platform.h"
 
+namespace {
+
+// A call interrupted by a signal is made again, a bounded number of times:
+// sigflip installs no handler, so an endless run of them is a fault.
+constexpr int RETRIES = 100;
+
+bool interrupted(int* tries) { return errno == EINTR && ++*tries < RETRIES; }
+
+}  // namespace
+
 void prepare_process() {
   for (int fd = 0; fd <= 2; ++fd) {
     if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
@@ -56,8 +66,9 @@ std::FILE* open_image(const char* path) {
 int lock_image(std::FILE* image) {
   const int fd = fileno(image);
   if (fd < 0) return -1;
+  int tries = 0;
   while (flock(fd, LOCK_EX) != 0) {
-    if (errno == EINTR) continue;
+    if (interrupted(&tries)) continue;
     // Some network and FUSE file systems have no locks; the run goes on.
     if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS ||
         errno == EINVAL) {
@@ -91,10 +102,11 @@ long read_image_at(std::FILE* image, std::int64_t offset, unsigned char* bytes,
   const int fd = fileno(image);
   if (fd < 0) return -1;
   std::size_t done = 0;
+  int tries = 0;
   while (done < count) {
     const ssize_t n = pread(fd, bytes + done, count - done,
                             static_cast<off_t>(offset + done));
-    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && interrupted(&tries)) continue;
     if (n < 0) return -1;
     if (n == 0) break;
     done += static_cast<std::size_t>(n);
@@ -107,9 +119,10 @@ long write_image_at(std::FILE* image, std::int64_t offset,
   const int fd = fileno(image);
   if (fd < 0) return -1;
   ssize_t n;
+  int tries = 0;
   do {
     n = pwrite(fd, bytes, count, static_cast<off_t>(offset));
-  } while (n < 0 && errno == EINTR);
+  } while (n < 0 && interrupted(&tries));
   return static_cast<long>(n);
 }
 
@@ -121,9 +134,10 @@ int sync_image(std::FILE* image) {
   if (fcntl(fd, F_FULLFSYNC) == 0) return 0;
 #endif
   int rc;
+  int tries = 0;
   do {
     rc = fsync(fd);
-  } while (rc != 0 && errno == EINTR);
+  } while (rc != 0 && interrupted(&tries));
   return rc == 0 ? 0 : -1;
 }
 
