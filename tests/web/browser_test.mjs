@@ -265,8 +265,7 @@ try {
   const foreign = requests.filter((url) => !url.startsWith(origin + '/') &&
     !url.startsWith('blob:' + origin + '/') && !url.startsWith('data:'));
   check('no request leaves the origin', [], foreign);
-  check('the worker was loaded from the origin', true, requests.includes(`${origin}/worker.js`) ||
-    requests.some((url) => url.endsWith('/worker.js')));
+  check('the worker was loaded from the origin', true, requests.includes(`${origin}/worker.js`));
   await page.close();
 
   // Opened as a local file, without a server: the page reads on its own.
