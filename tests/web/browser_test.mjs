@@ -145,11 +145,6 @@ const port = await freePort();
 const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', site],
   {stdio: 'ignore'});
 const profile = path.join(work, 'profile');
-// "Toggle all" starts one download for each image: a fresh profile would ask
-// the user to allow several downloads, which a headless browser cannot.
-fs.mkdirSync(path.join(profile, 'Default'), {recursive: true});
-fs.writeFileSync(path.join(profile, 'Default', 'Preferences'), JSON.stringify(
-  {profile: {default_content_setting_values: {automatic_downloads: 1}}}));
 const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
   '--disable-dev-shm-usage', `--user-data-dir=${profile}`];
