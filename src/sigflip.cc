@@ -97,63 +97,59 @@ int write_four_bytes(std::FILE* image, Offset offset,
   return 0;
 }
 
+namespace {
+
+// Ends a run that failed after the image was opened: the image is closed
+// first, so that the message comes only once nothing more can change.
+int give_up(std::FILE* image, const ImageOps& ops, std::FILE* err,
+            const char* message, const char* path, int status) {
+  ops.close(image);
+  say(err, message, path);
+  return status;
+}
+
+}  // namespace
+
 int toggle_image(std::FILE* image, const char* path, std::FILE* out,
                  std::FILE* err, const ImageOps& ops) {
   // Held until the image is closed, after the sync: a second run waits, and
   // then finds what this one wrote.
-  if (lock_image(image) != 0) {
-    ops.close(image);
-    say(err, READ_FAILED, path);
-    return EXIT_IO_FAILED;
-  }
   Scan scan;
   start_signature_scan(&scan);
-  if (scan_stream(image, &scan, DEFAULT_WINDOW) != 0) {
-    ops.close(image);
-    say(err, READ_FAILED, path);
-    return EXIT_IO_FAILED;
+  if (lock_image(image) != 0 ||
+      scan_stream(image, &scan, DEFAULT_WINDOW) != 0) {
+    return give_up(image, ops, err, READ_FAILED, path, EXIT_IO_FAILED);
   }
   const Toggle toggle = choose_toggle(scan);
   if (toggle.offset == NOT_FOUND) {
-    ops.close(image);
-    say(err, NOT_FOUND_MESSAGE);
-    return EXIT_NOT_FOUND;
+    return give_up(image, ops, err, NOT_FOUND_MESSAGE, path, EXIT_NOT_FOUND);
   }
   say(out, toggle.disables ? DISABLING : ENABLING, path);
-  const Offset offset = toggle.offset;
-  const char* const signature = toggle.signature;
-  const unsigned char* const bytes = toggle.bytes;
-  const auto* previous = reinterpret_cast<const unsigned char*>(signature);
+  const auto* previous =
+      reinterpret_cast<const unsigned char*>(toggle.signature);
 
   // The message may have waited on a slow reader for as long as it liked,
   // and the lock binds only sigflip: look again, and write right after.
   unsigned char now[SIGNATURE_LENGTH];
-  const long got = ops.read_at(image, offset, now, SIGNATURE_LENGTH);
+  const long got = ops.read_at(image, toggle.offset, now, SIGNATURE_LENGTH);
   if (got < 0) {
-    ops.close(image);
-    say(err, READ_FAILED, path);
-    return EXIT_IO_FAILED;
+    return give_up(image, ops, err, READ_FAILED, path, EXIT_IO_FAILED);
   }
   if (got != static_cast<long>(SIGNATURE_LENGTH) ||
-      std::memcmp(now, signature, SIGNATURE_LENGTH) != 0) {
-    ops.close(image);
-    say(err, CHANGED, path);
-    return EXIT_IO_FAILED;
+      std::memcmp(now, toggle.signature, SIGNATURE_LENGTH) != 0) {
+    return give_up(image, ops, err, CHANGED, path, EXIT_IO_FAILED);
   }
 
-  if (write_four_bytes(image, offset, bytes, previous, out, ops) != 0) {
-    ops.close(image);
-    say(err, WRITE_FAILED, path);
-    return EXIT_IO_FAILED;
+  if (write_four_bytes(image, toggle.offset, toggle.bytes, previous, out,
+                       ops) != 0) {
+    return give_up(image, ops, err, WRITE_FAILED, path, EXIT_IO_FAILED);
   }
   // "done." means on the disk. Unsynced, the change is taken back, so that a
   // failure leaves the image as it was wherever that can still be done.
   if (ops.sync(image) != 0) {
-    ops.write_at(image, offset, previous, 4);
+    ops.write_at(image, toggle.offset, previous, 4);
     ops.sync(image);
-    ops.close(image);
-    say(err, WRITE_FAILED, path);
-    return EXIT_IO_FAILED;
+    return give_up(image, ops, err, WRITE_FAILED, path, EXIT_IO_FAILED);
   }
   if (ops.close(image) != 0) {
     say(err, WRITE_FAILED, path);
