@@ -21,10 +21,16 @@ void prepare_process();
 // system.
 std::FILE* open_image(const char* path);
 
+// The same for reading only. When it fails, `*reason` is set to why, in the
+// system's own words ("No such file or directory"), or "not a regular
+// file".
+std::FILE* open_image_to_read(const char* path, const char** reason);
+
 // Waits for an exclusive lock on the image that every sigflip run takes
-// before it reads and keeps until the image is closed. Other programs are
-// not held back by it. Returns 0, or -1 on failure; a file system that has
-// no locks counts as success.
+// before it reads and keeps until the image is closed: a whole-file lock,
+// or where the file system has none, a record lock on a byte far past the
+// end. Other programs are not held back by it. Returns 0, or -1 on failure;
+// a file system that has no locks of either kind counts as success.
 int lock_image(std::FILE* image);
 
 // 64-bit fseek and ftell: images of 2 GiB and more are normal.
@@ -47,6 +53,10 @@ long write_image_at(std::FILE* image, std::int64_t offset,
 
 // Waits until what was written has reached the disk. Returns 0, or -1.
 int sync_image(std::FILE* image);
+
+// Whether the stream is a terminal (a console on Windows), where a file
+// name's control characters must not arrive as they are.
+bool is_terminal(std::FILE* stream);
 
 // Writes UTF-8 text to a console stream so that a path reads right, whatever
 // the stream is: the bytes as they are to a file or a pipe, and through the

@@ -5,9 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstring>
+
 #include "platform.h"
 
 namespace {
+
+const char NOT_REGULAR[] = "not a regular file";
 
 // A call interrupted by a signal is made again, a bounded number of times:
 // sigflip installs no handler, so an endless run of them is a fault.
@@ -31,36 +36,130 @@ void prepare_process() {
   signal(SIGXFSZ, SIG_IGN);
 }
 
-std::FILE* open_image(const char* path) {
-  // The type is known before anything is opened: opening a FIFO or a device
-  // can already release a peer that waits on it.
+namespace {
+
+// Opens `path` with `access` (O_RDWR or O_RDONLY) only if it is a regular
+// file, and returns the descriptor, or -1 with `*reason` set. A FIFO or a
+// device must never be opened for reading or writing, not even for a
+// moment: that alone can release a peer that waits on it.
+int open_regular(const char* path, int access, const char** reason) {
+  // O_NONBLOCK and O_NOCTTY keep a FIFO or a terminal that got past the
+  // checks below from blocking the run or becoming its terminal.
+  const int flags = access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
   struct stat before {};
-  if (stat(path, &before) != 0 || !S_ISREG(before.st_mode)) return nullptr;
-  // O_NONBLOCK and O_NOCTTY keep a FIFO or a terminal swapped in after the
-  // stat from blocking the run or becoming its terminal.
-  int fd = open(path, O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return nullptr;
+  int fd = -1;
+#if defined(__linux__) && defined(O_PATH)
+  // O_PATH opens nothing for reading or writing: the file is looked at
+  // through it, and only a regular one is then opened, as that same file,
+  // so a FIFO swapped in after the look is never touched.
+  const int probe = open(path, O_PATH | O_CLOEXEC);
+  if (probe < 0) {
+    *reason = std::strerror(errno);
+    return -1;
+  }
+  if (fstat(probe, &before) != 0 || !S_ISREG(before.st_mode)) {
+    close(probe);
+    *reason = NOT_REGULAR;
+    return -1;
+  }
+  char again[40];
+  std::snprintf(again, sizeof again, "/proc/self/fd/%d", probe);
+  fd = open(again, flags);
+  const int open_error = errno;
+  struct stat proc {};
+  const bool no_proc = fd < 0 && open_error == ENOENT &&
+                       stat("/proc/self/fd", &proc) != 0;
+  close(probe);
+  if (no_proc) {
+    // Without /proc the file can only be opened again by its name.
+    fd = open(path, flags);
+  } else if (fd < 0) {
+    errno = open_error;
+  }
+#else
+  if (stat(path, &before) != 0) {
+    *reason = std::strerror(errno);
+    return -1;
+  }
+  if (!S_ISREG(before.st_mode)) {
+    *reason = NOT_REGULAR;
+    return -1;
+  }
+  fd = open(path, flags);
+#endif
+  if (fd < 0) {
+    *reason = std::strerror(errno);
+    return -1;
+  }
   struct stat st {};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
       st.st_dev != before.st_dev || st.st_ino != before.st_ino) {
     close(fd);
-    return nullptr;
+    *reason = NOT_REGULAR;
+    return -1;
   }
   // Should a standard descriptor still be free, the image must not take it.
   if (fd <= 2) {
     const int high = fcntl(fd, F_DUPFD_CLOEXEC, 3);
     close(fd);
-    if (high < 0) return nullptr;
+    if (high < 0) {
+      *reason = std::strerror(errno);
+      return -1;
+    }
     fd = high;
   }
-  const int flags = fcntl(fd, F_GETFL);
-  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+  const int now = fcntl(fd, F_GETFL);
+  if (now < 0 || fcntl(fd, F_SETFL, now & ~O_NONBLOCK) != 0) {
+    *reason = std::strerror(errno);
     close(fd);
-    return nullptr;
+    return -1;
   }
-  std::FILE* stream = fdopen(fd, "r+b");
-  if (stream == nullptr) close(fd);
+  return fd;
+}
+
+std::FILE* open_stream(const char* path, bool writable, const char** reason) {
+  const char* ignored = nullptr;
+  if (reason == nullptr) reason = &ignored;
+  const int fd = open_regular(path, writable ? O_RDWR : O_RDONLY, reason);
+  if (fd < 0) return nullptr;
+  std::FILE* stream = fdopen(fd, writable ? "r+b" : "rb");
+  if (stream == nullptr) {
+    *reason = std::strerror(errno);
+    close(fd);
+  }
   return stream;
+}
+
+// A lock call that this file system does not have, rather than one that
+// failed.
+bool no_such_lock(int error) {
+  return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS ||
+         error == EINVAL;
+}
+
+// A write lock on one byte far past any image's end: it serialises sigflip
+// runs and holds back no other program's own record locks on the image.
+int record_lock(int fd, int command) {
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = static_cast<off_t>(INT64_MAX - 1);
+  lock.l_len = 1;
+  int tries = 0;
+  while (fcntl(fd, command, &lock) != 0) {
+    if (!interrupted(&tries)) return -1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::FILE* open_image(const char* path) {
+  return open_stream(path, true, nullptr);
+}
+
+std::FILE* open_image_to_read(const char* path, const char** reason) {
+  return open_stream(path, false, reason);
 }
 
 int lock_image(std::FILE* image) {
@@ -69,12 +168,18 @@ int lock_image(std::FILE* image) {
   int tries = 0;
   while (flock(fd, LOCK_EX) != 0) {
     if (interrupted(&tries)) continue;
-    // Some network and FUSE file systems have no locks; the run goes on.
-    if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS ||
-        errno == EINVAL) {
-      return 0;
-    }
-    return -1;
+    if (!no_such_lock(errno)) return -1;
+    // Some network and FUSE file systems have no flock: a record lock
+    // serves there, an open file description's own where the system has
+    // them (a process-wide one otherwise, which this one file is).
+#if defined(F_OFD_SETLKW)
+    if (record_lock(fd, F_OFD_SETLKW) == 0) return 0;
+    if (!no_such_lock(errno)) return -1;
+#endif
+    if (record_lock(fd, F_SETLKW) == 0) return 0;
+    if (!no_such_lock(errno)) return -1;
+    // No lock of any kind here: the run goes on unlocked.
+    return 0;
   }
   return 0;
 }
@@ -139,6 +244,11 @@ int sync_image(std::FILE* image) {
     rc = fsync(fd);
   } while (rc != 0 && interrupted(&tries));
   return rc == 0 ? 0 : -1;
+}
+
+bool is_terminal(std::FILE* stream) {
+  const int fd = fileno(stream);
+  return fd >= 0 && isatty(fd) == 1;
 }
 
 int write_text(std::FILE* stream, const char* text) {

@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <windows.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "platform.h"
@@ -106,25 +108,47 @@ OVERLAPPED at_offset(std::int64_t offset) {
 
 }  // namespace
 
-std::FILE* open_image(const char* path) {
+namespace {
+
+std::FILE* open_stream(const char* path, bool writable, const char** reason) {
+  const char* ignored = nullptr;
+  if (reason == nullptr) reason = &ignored;
   const std::wstring name = wide_from_utf8(path);
   // The type is known before anything is opened: opening a device or a pipe
   // can already disturb whoever waits on it.
   struct _stat64 before {};
-  if (_wstat64(name.c_str(), &before) != 0 ||
-      (before.st_mode & _S_IFMT) != _S_IFREG) {
+  if (_wstat64(name.c_str(), &before) != 0) {
+    *reason = std::strerror(errno);
     return nullptr;
   }
-  std::FILE* stream = _wfopen(name.c_str(), L"r+b");
-  if (stream == nullptr) return nullptr;
+  if ((before.st_mode & _S_IFMT) != _S_IFREG) {
+    *reason = "not a regular file";
+    return nullptr;
+  }
+  std::FILE* stream = _wfopen(name.c_str(), writable ? L"r+b" : L"rb");
+  if (stream == nullptr) {
+    *reason = std::strerror(errno);
+    return nullptr;
+  }
   struct _stat64 st {};
   if (_fstat64(_fileno(stream), &st) != 0 ||
       (st.st_mode & _S_IFMT) != _S_IFREG ||
       GetFileType(image_handle(stream)) != FILE_TYPE_DISK) {
     std::fclose(stream);
+    *reason = "not a regular file";
     return nullptr;
   }
   return stream;
+}
+
+}  // namespace
+
+std::FILE* open_image(const char* path) {
+  return open_stream(path, true, nullptr);
+}
+
+std::FILE* open_image_to_read(const char* path, const char** reason) {
+  return open_stream(path, false, reason);
 }
 
 int lock_image(std::FILE* image) {
@@ -188,6 +212,14 @@ int sync_image(std::FILE* image) {
   const HANDLE handle = image_handle(image);
   if (handle == INVALID_HANDLE_VALUE) return -1;
   return FlushFileBuffers(handle) != 0 ? 0 : -1;
+}
+
+bool is_terminal(std::FILE* stream) {
+  const int fd = _fileno(stream);
+  if (fd < 0) return false;
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+  DWORD mode = 0;
+  return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0;
 }
 
 int write_text(std::FILE* stream, const char* text) {

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "names.h"
 #include "platform.h"
 
 const unsigned char DLDI_MAGIC_BYTES[4] = {0xED, 0xA5, 0x8D, 0xBF};
@@ -34,8 +36,13 @@ void say(std::FILE* stream, const char* text) {
 }
 
 // `format` is one of the messages above, with the path as its argument: a
-// path is only ever data, never part of a format.
-void say(std::FILE* stream, const char* format, const char* path) {
+// path is only ever data, never part of a format. On a terminal its control
+// characters are shown as '?', so that a name cannot rewrite the line or
+// fake a "done."; a file or a pipe gets its bytes exactly, for scripts.
+void say(std::FILE* stream, const char* format, const char* raw_path) {
+  const std::string shown =
+      is_terminal(stream) ? terminal_name(raw_path) : std::string(raw_path);
+  const char* path = shown.c_str();
   const int length = std::snprintf(nullptr, 0, format, path);
   if (length < 0) return;
   auto* text =
@@ -93,6 +100,15 @@ int write_four_bytes(std::FILE* image, Offset offset,
     }
     return -1;
   }
+  // Unsynced, the change is taken back, so that a failure leaves the image
+  // as it was wherever that can still be done.
+  if (ops.sync(image) != 0) {
+    ops.write_at(image, offset, previous, 4);
+    ops.sync(image);
+    return -1;
+  }
+  // Only now the dots: a terminal paused with ^S or a full pipe may hold
+  // them as long as it likes, and the image is already safe on the disk.
   for (int i = 0; i < 4; ++i) say(out, ".");
   return 0;
 }
@@ -144,17 +160,9 @@ int toggle_image(std::FILE* image, const char* path, std::FILE* out,
                        ops) != 0) {
     return give_up(image, ops, err, WRITE_FAILED, path, EXIT_IO_FAILED);
   }
-  // "done." means on the disk. Unsynced, the change is taken back, so that a
-  // failure leaves the image as it was wherever that can still be done.
-  if (ops.sync(image) != 0) {
-    ops.write_at(image, toggle.offset, previous, 4);
-    ops.sync(image);
-    return give_up(image, ops, err, WRITE_FAILED, path, EXIT_IO_FAILED);
-  }
-  if (ops.close(image) != 0) {
-    say(err, WRITE_FAILED, path);
-    return EXIT_IO_FAILED;
-  }
+  // The sync has put the toggle on the disk, so it stands whatever the close
+  // says: a failure here would make a script toggle it back.
+  ops.close(image);
   say(out, "done.\n");
   return EXIT_TOGGLED;
 }

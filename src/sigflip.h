@@ -56,10 +56,11 @@ void print_banner(std::FILE* out);
 void show_usage(std::FILE* out);
 bool has_one_argument(int argc);
 
-// Writes the four bytes at `offset` in one positioned write, then prints
-// "." to `out` for each. A write that fails or stops short puts back the
-// bytes it changed, which were `previous`, and prints nothing. Returns 0,
-// or -1 when the image holds `previous` again (as far as it can be told).
+// Writes the four bytes at `offset` in one positioned write and syncs them
+// to the disk, then prints "." to `out` for each. A write that fails or
+// stops short, or a failed sync, puts back the bytes it changed, which were
+// `previous`, and prints nothing. Returns 0, or -1 when the image holds
+// `previous` again (as far as it can be told).
 int write_four_bytes(std::FILE* image, Offset offset,
                      const unsigned char bytes[4],
                      const unsigned char previous[4], std::FILE* out,
@@ -67,8 +68,8 @@ int write_four_bytes(std::FILE* image, Offset offset,
 
 // Toggles the signature in an image that is already open, reporting under
 // `path`: locks it, finds the signature, checks it again just before the
-// write, and syncs before "done.". Closes the image on every path. Returns
-// the exit status.
+// write, and syncs before the dots and "done.". Closes the image on every
+// path. Returns the exit status.
 int toggle_image(std::FILE* image, const char* path, std::FILE* out,
                  std::FILE* err, const ImageOps& ops = PLATFORM_IMAGE_OPS);
 

@@ -41,6 +41,18 @@ check_run() {  # check_run NAME STATUS STDOUT STDERR (printf formats, no path)
   check "$1: stderr" "$(printf "$4")" "$(cat err.txt; echo x)"
 }
 
+# need TOOL: whether TOOL is here. Checks that need it are skipped without
+# it, except under CI, where a missing tool fails the run: a machine short of
+# one must not pass the fault checks by skipping them.
+need() {
+  command -v "$1" >/dev/null && return 0
+  if [[ -n "${CI:-}" ]]; then
+    failed=$((failed + 1))
+    printf 'FAIL %s is needed for these checks and is missing\n' "$1"
+  fi
+  return 1
+}
+
 hex() { od -An -tx1 -v "$1" | tr -d ' \n'; }
 # image FILE SIZE OFFSET [FORM]: SIZE zero bytes with a signature at OFFSET.
 image() {
@@ -129,7 +141,7 @@ if [[ "$RUNNER" != wine* ]]; then
 
   # A file-size limit at or inside the four bytes: an error, not a kill, and
   # whatever landed is put back.
-  if command -v prlimit >/dev/null; then
+  if need prlimit; then
     for limit in 8190 8192 8193; do
       image limited.nds 12000 8190
       cp limited.nds limited.orig
@@ -193,39 +205,133 @@ done
 check "concurrent runs: rounds that lost a toggle" 0 "$lost"
 
 # The order the guarantees rest on, as the system calls show it: the lock
-# before any read, the check right before one four-byte write, the sync and
-# close before "done.". Then failures injected into those calls.
-if [[ -z "$RUNNER" ]] && command -v strace >/dev/null && strace -qq -o /dev/null true 2>/dev/null; then
+# before any read, the check right before one four-byte write, the sync
+# before the dots (a paused terminal may hold them, not the image), and
+# "done." last. Then failures injected into those calls.
+if [[ -z "$RUNNER" ]] && need strace && strace -qq -o /dev/null true 2>/dev/null; then
   # LeakSanitizer cannot run under a tracer.
   export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+  # The image's descriptor number is the system's business; call it FD.
+  calls() { sed -n '/^flock/,$p' "$1" | sed -E 's/  +/ /g; s/\(([3-9]|[1-9][0-9]+)([,)])/(FD\2/'; }
   image traced.nds 5000 4094
   strace -qq -e trace=pread64,pwrite64,fsync,flock,close,write -o trace.txt \
     "$SIGFLIP" traced.nds >/dev/null 2>&1
-  check "system calls in order" 'flock(3, LOCK_EX) = 0
+  check "system calls in order" 'flock(FD, LOCK_EX) = 0
 write(1, "Disabling DLDI in traced.nds ", 29) = 29
-pread64(3, "\355\245\215\277 Chishm", 11, 4094) = 11
-pwrite64(3, "KWEL", 4, 4094) = 4
+pread64(FD, "\355\245\215\277 Chishm", 11, 4094) = 11
+pwrite64(FD, "KWEL", 4, 4094) = 4
+fsync(FD) = 0
 write(1, ".", 1) = 1
 write(1, ".", 1) = 1
 write(1, ".", 1) = 1
 write(1, ".", 1) = 1
-fsync(3) = 0
-close(3) = 0
-write(1, "done.\n", 6) = 6' "$(sed -n '/^flock/,$p' trace.txt | sed 's/  */ /g')"
+close(FD) = 0
+write(1, "done.\n", 6) = 6' "$(calls trace.txt)"
   # One read of the image looks for both forms.
   head -c $((3 * 1024 * 1024 + 5)) /dev/zero >unread.nds
   strace -qq -e trace=read,flock -o trace.txt "$SIGFLIP" unread.nds >/dev/null 2>&1
   check "neither form: bytes read" $((3 * 1024 * 1024 + 5)) \
-    "$(sed -n '/^flock/,$p' trace.txt | awk -F' = ' '/^read\(3,/ {n += $NF} END {print n + 0}')"
+    "$(calls trace.txt | awk -F' = ' '/^read\(FD,/ {n += $NF} END {print n + 0}')"
   for fault in pwrite64:error=ENOSPC pwrite64:retval=2 fsync:error=EIO; do
     image injected.nds 5000 4094
     cp injected.nds injected.orig
     strace -qq -o /dev/null -e inject=$fault "$SIGFLIP" injected.nds >out.txt 2>err.txt
     status=$?
-    check "injected $fault: status and stderr" \
-      "1|ERROR: Failed to write input file: injected.nds" "$status|$(cat err.txt)"
+    check "injected $fault: run" \
+      "1|Disabling DLDI in injected.nds |ERROR: Failed to write input file: injected.nds" \
+      "$status|$(tail -n1 out.txt)|$(cat err.txt)"
     check "injected $fault: bytes" "$(hex injected.orig)" "$(hex injected.nds)"
   done
+  # A close that fails after a good sync takes nothing back: the toggle is
+  # on the disk, so the run is a success, both ways.
+  for fault in close:error=EIO close:error=EINTR close:error=ENOSPC; do
+    image injected.nds 5000 4094
+    cp injected.nds injected.orig
+    for action in Disabling Enabling; do
+      strace -qq -o trace.txt -P "$PWD/injected.nds" -e trace=close -e inject=$fault \
+        "$SIGFLIP" injected.nds >out.txt 2>err.txt
+      check "injected $fault, $action: run" "0|$action DLDI in injected.nds ....done.||1" \
+        "$?|$(tail -n1 out.txt)|$(cat err.txt)|$(grep '^close' trace.txt | tail -n1 | grep -c INJECTED)"
+    done
+    check "injected $fault: bytes after two runs" "$(hex injected.orig)" "$(hex injected.nds)"
+  done
+
+  # Where flock is missing, a record lock still makes two runs take turns:
+  # the first one's write is held back until the second is surely waiting.
+  image norace.nds 5000 4094
+  cp norace.nds norace.orig
+  strace -qq -o /dev/null -e inject=flock:error=ENOLCK -e inject=pwrite64:delay_enter=400000 \
+    "$SIGFLIP" norace.nds >race1.out 2>&1 &
+  first=$!
+  sleep 0.15
+  strace -qq -o /dev/null -e inject=flock:error=ENOLCK "$SIGFLIP" norace.nds >race2.out 2>&1
+  s2=$?
+  wait $first
+  check "no flock, overlapping runs" "0 0 Disabling Enabling|$(hex norace.orig)" \
+    "$? $s2 $(cat race1.out race2.out | grep -o '[A-Z][a-z]*abling' | tr '\n' ' ' | sed 's/ $//')|$(hex norace.nds)"
+
+  # A FIFO put in the image's place while the first call on its name is held
+  # is never opened: its writer stays blocked, and the status tells the
+  # truth about the real image, which was moved aside.
+  image swapped.nds 5000 100
+  cp swapped.nds swapped.orig
+  want=$(toggled_hex swapped.nds 100)
+  strace -qq -o /dev/null -P swapped.nds -e inject=%file:delay_exit=600000 \
+    "$SIGFLIP" swapped.nds >out.txt 2>err.txt &
+  run=$!
+  sleep 0.2
+  mv swapped.nds real.nds
+  mkfifo swapped.nds
+  (printf x >swapped.nds) 2>/dev/null &
+  writer=$!
+  wait $run
+  status=$?
+  sleep 0.3
+  check "fifo swapped in: writer still blocked" yes "$(kill -0 $writer 2>/dev/null && echo yes || echo no)"
+  kill $writer 2>/dev/null
+  wait $writer 2>/dev/null
+  if [[ $status == 0 ]]; then
+    check "fifo swapped in: the real image toggled" "$want" "$(hex real.nds)"
+  else
+    check "fifo swapped in: the real image unchanged" "$(hex swapped.orig)" "$(hex real.nds)"
+  fi
+  rm -f swapped.nds real.nds
+fi
+
+# A name's control bytes never reach a terminal as they are (each shows as
+# '?', as ls shows them), and reach a pipe exactly, for scripts.
+if [[ "$RUNNER" != wine* ]] && need python3; then
+  on_tty() {  # on_tty ARGS...: runs it on a pseudo-terminal, prints what it showed
+    python3 -c '
+import os, pty, sys
+pid, fd = pty.fork()
+if pid == 0:
+    os.execvp(sys.argv[1], sys.argv[1:])
+out = b""
+while True:
+    try:
+        chunk = os.read(fd, 4096)
+    except OSError:
+        break
+    if not chunk:
+        break
+    out += chunk
+_, st = os.waitpid(pid, 0)
+sys.stdout.buffer.write(out)
+sys.exit(os.waitstatus_to_exitcode(st))' "$@"
+  }
+  name=$(printf 'evil\033[2K\rdone.\033]0;title\007\302\233x\377.nds')
+  image "$name" 300 20
+  on_tty $RUNNER "$SIGFLIP" "$name" >tty.raw
+  check "terminal: control bytes shown as ?" "0|$BANNER
+Disabling DLDI in evil?[2K?done.?]0;title??x?.nds ....done." "$?|$(tr -d '\r' <tty.raw)"
+  on_tty $RUNNER "$SIGFLIP" "missing $name" >tty.raw
+  check "terminal: error line" "1|$BANNER
+ERROR: Failed to open input file: missing evil?[2K?done.?]0;title??x?.nds" "$?|$(tr -d '\r' <tty.raw)"
+  sigflip "$name"
+  check "pipe: the name's bytes exactly" "$(printf '%s\nEnabling DLDI in %s ....done.\n' "$BANNER" "$name" | od -An -tx1)" \
+    "$(od -An -tx1 <out.raw)"
+  rm -f "$name"
 fi
 
 # A sparse image past 4 GiB: the signature is found and toggled at its true

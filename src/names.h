@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+// How a file name is shown: on a terminal, in a one-line report, in JSON.
+// A name is bytes (UTF-8 where it can be read as such); it must never be
+// able to move the cursor, set a window title or break a line it sits in.
+#ifndef SIGFLIP_NAMES_H_
+#define SIGFLIP_NAMES_H_
+
+#include <cstddef>
+#include <string>
+
+// The length of the valid UTF-8 sequence that starts at `text` (of `n`
+// bytes), or 0 when none does: no overlong forms, no surrogates, nothing
+// past U+10FFFF.
+std::size_t utf8_sequence_length(const unsigned char* text, std::size_t n);
+
+// The name as a terminal may show it, the way `ls` does: each control
+// character (C0, DEL and the C1 range) and each byte that is not part of
+// valid UTF-8 becomes one '?'.
+std::string terminal_name(const char* name);
+
+// The name on one line of a report that is not a terminal: only C0 controls
+// and DEL become '?', so that a line ends where it should; every other byte
+// is kept.
+std::string line_name(const char* name);
+
+// The text as the inside of a JSON string: quotes, backslashes and control
+// characters escaped, valid UTF-8 kept, and each byte that is not part of
+// valid UTF-8 written as \udcXX (XX its value), as Python's surrogateescape
+// reads it back into the same bytes.
+std::string json_string(const char* text);
+
+#endif  // SIGFLIP_NAMES_H_
