@@ -70,6 +70,11 @@ int write_text(std::FILE* stream, const char* text);
 std::string utf8_from_wide(const wchar_t* text);
 std::wstring wide_from_utf8(const char* text);
 
+// Runs `run` with the wide command line as UTF-8 (WTF-8) arguments, on the
+// standard streams; returns its status.
+int run_with_wide_arguments(int argc, wchar_t* argv[],
+                            int (*run)(int, char*[], std::FILE*, std::FILE*));
+
 // Whether a run should wait for a key before it ends: only when its console
 // is its own (Explorer made it for a dropped file or a double click, and it
 // closes with the process) and both standard input and output are that

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform.h"
 
@@ -237,6 +238,16 @@ int write_text(std::FILE* stream, const char* text) {
                : -1;
   }
   return std::fputs(text, stream) < 0 ? -1 : 0;
+}
+
+int run_with_wide_arguments(int argc, wchar_t* argv[],
+                            int (*run)(int, char*[], std::FILE*, std::FILE*)) {
+  std::vector<std::string> args;
+  for (int i = 0; i < argc; ++i) args.push_back(utf8_from_wide(argv[i]));
+  std::vector<char*> pointers;
+  for (std::string& arg : args) pointers.push_back(arg.data());
+  pointers.push_back(nullptr);
+  return run(argc, pointers.data(), stdout, stderr);
 }
 
 bool should_wait_for_key(unsigned long processes_on_console,

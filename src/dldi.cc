@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#include "dldi.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr std::size_t VERSION = 0x0C;
+constexpr std::size_t NAME = 0x10;
+constexpr std::size_t NAME_LENGTH = 48;
+constexpr std::size_t IO_TYPE = 0x60;
+constexpr std::size_t FEATURES = 0x64;
+
+// What an image built with the standard stub carries until a driver is
+// patched in.
+const char STUB_NAME[] = "Default (No interface)";
+const char STUB_IO_TYPE[] = "DLDI";
+
+bool printable(unsigned char c) { return c >= 0x20 && c <= 0x7E; }
+
+}  // namespace
+
+int read_dldi_header(const unsigned char* bytes, std::size_t n,
+                     DldiHeader* header) {
+  if (bytes == nullptr || header == nullptr || n < DLDI_HEADER_LENGTH) {
+    return -1;
+  }
+  DldiHeader h{};
+  h.version = bytes[VERSION];
+  h.driver_size_log2 = bytes[VERSION + 1];
+  h.fix_flags = bytes[VERSION + 2];
+  h.space_log2 = bytes[VERSION + 3];
+  if (h.version != 1) return -1;
+
+  std::size_t length = 0;
+  while (length < NAME_LENGTH && bytes[NAME + length] != 0) {
+    if (!printable(bytes[NAME + length])) return -1;
+    ++length;
+  }
+  if (length == 0 || length == NAME_LENGTH) return -1;
+  std::memcpy(h.name, bytes + NAME, length);
+
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (!printable(bytes[IO_TYPE + i])) return -1;
+    h.io_type[i] = static_cast<char>(bytes[IO_TYPE + i]);
+  }
+  // Byte by byte: the same on big-endian machines.
+  h.features = static_cast<std::uint32_t>(bytes[FEATURES]) |
+               static_cast<std::uint32_t>(bytes[FEATURES + 1]) << 8 |
+               static_cast<std::uint32_t>(bytes[FEATURES + 2]) << 16 |
+               static_cast<std::uint32_t>(bytes[FEATURES + 3]) << 24;
+  h.stub = std::strcmp(h.name, STUB_NAME) == 0 &&
+           std::strcmp(h.io_type, STUB_IO_TYPE) == 0;
+  *header = h;
+  return 0;
+}

@@ -1,0 +1,197 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# End-to-end tests of sigflip-info, the built program run as a script runs
+# it, held to what sigflip itself does to copies of the same images.
+# Usage: info_test.sh PATH-TO-SIGFLIP-INFO PATH-TO-SIGFLIP
+# SIGFLIP_RUNNER, when set, is the command that runs them (wine, qemu).
+set -u
+export LC_ALL=C.UTF-8
+abs() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
+INFO=$(abs "$1")
+SIGFLIP=$(abs "$2")
+RUNNER=${SIGFLIP_RUNNER:-}
+WORK=$(mktemp -d)
+trap 'chmod -R u+rwx "$WORK"; rm -rf "$WORK"' EXIT
+cd "$WORK" || exit 1
+
+ENABLED='\xED\xA5\x8D\xBF Chishm'
+DISABLED='KWEL Chishm'
+passed=0
+failed=0
+
+check() {  # check NAME EXPECTED ACTUAL
+  if [[ "$2" == "$3" ]]; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    printf 'FAIL %s\n  expected: %q\n  actual:   %q\n' "$1" "${2:0:600}" "${3:0:600}"
+  fi
+}
+
+need() {  # need TOOL: as in cli_test.sh, a missing tool fails under CI
+  command -v "$1" >/dev/null && return 0
+  if [[ -n "${CI:-}" ]]; then
+    failed=$((failed + 1))
+    printf 'FAIL %s is needed for these checks and is missing\n' "$1"
+  fi
+  return 1
+}
+
+info() {  # info ARGS...: status in $status, streams in out.txt, err.txt
+  $RUNNER "$INFO" "$@" >out.raw 2>err.raw
+  status=$?
+  tr -d '\r' <out.raw >out.txt
+  tr -d '\r' <err.raw >err.txt
+}
+
+put() { dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
+# image FILE SIZE OFFSET FORM [NAME TYPE [VERSION]]: SIZE zero bytes, with a
+# signature at OFFSET and, given a NAME, the DLDI header after it.
+image() {
+  head -c "$2" /dev/zero >"$1"
+  printf "$4" | put "$1" "$3"
+  [[ $# -ge 6 ]] || return 0
+  printf "\\$(printf %03o "${7:-1}")\\016\\017\\017" | put "$1" $(($3 + 12))
+  printf '%s' "$5" | put "$1" $(($3 + 16))
+  printf '%s' "$6" | put "$1" $(($3 + 96))
+  printf '\043\000\000\000' | put "$1" $(($3 + 100))
+  truncate -s "$2" "$1"  # a header past the end is cut short
+}
+
+STUB='Default (No interface)'
+image stub.nds 4096 256 "$ENABLED" "$STUB" DLDI
+image driver.nds 20000 8192 "$DISABLED" 'R4(DS) - Revolution for DS' R4TF
+image both.nds 4096 512 "$ENABLED" 'M3 "Real" \ SD' M3SD
+printf "$DISABLED" | put both.nds 100
+image plain.nds 3000 0 '\xED\xA5\x8D\xBF Chish'
+: >empty.nds
+image cut.nds 300 250 "$ENABLED" "$STUB" DLDI
+image badversion.nds 4096 256 "$DISABLED" "$STUB" DLDI 2
+image bare.nds 4096 1000 "$ENABLED"
+mkdir folder.nds
+
+# One line each, in the order given; status 0 when every image was read.
+names=(stub.nds driver.nds both.nds plain.nds empty.nds cut.nds badversion.nds bare.nds)
+sums_before=$(cksum "${names[@]}")
+info "${names[@]}"
+check "lines: status" 0 "$status"
+check "lines" 'stub.nds: enabled 0x100 stub
+driver.nds: disabled 0x2000 driver "R4(DS) - Revolution for DS" (R4TF)
+both.nds: enabled 0x200 driver "M3 "Real" \ SD" (M3SD)
+plain.nds: neither
+empty.nds: neither
+cut.nds: enabled 0xfa not a DLDI header
+badversion.nds: disabled 0x100 not a DLDI header
+bare.nds: enabled 0x3e8 not a DLDI header' "$(cat out.txt)"
+check "lines: stderr" "" "$(cat err.txt)"
+
+info --json "${names[@]}"
+check "json: status" 0 "$status"
+check "json" '{"path":"stub.nds","state":"enabled","offset":256,"driver":"Default (No interface)","io_type":"DLDI","stub":true,"error":null}
+{"path":"driver.nds","state":"disabled","offset":8192,"driver":"R4(DS) - Revolution for DS","io_type":"R4TF","stub":false,"error":null}
+{"path":"both.nds","state":"enabled","offset":512,"driver":"M3 \"Real\" \\ SD","io_type":"M3SD","stub":false,"error":null}
+{"path":"plain.nds","state":"neither","offset":null,"driver":null,"io_type":null,"stub":false,"error":null}
+{"path":"empty.nds","state":"neither","offset":null,"driver":null,"io_type":null,"stub":false,"error":null}
+{"path":"cut.nds","state":"enabled","offset":250,"driver":null,"io_type":null,"stub":false,"error":null}
+{"path":"badversion.nds","state":"disabled","offset":256,"driver":null,"io_type":null,"stub":false,"error":null}
+{"path":"bare.nds","state":"enabled","offset":1000,"driver":null,"io_type":null,"stub":false,"error":null}' "$(cat out.txt)"
+check "no image changed" "$sums_before" "$(cksum "${names[@]}")"
+
+# What sigflip does to a copy: the same state, at the same offset.
+for name in "${names[@]}"; do
+  cp "$name" copy.nds
+  $RUNNER "$SIGFLIP" copy.nds >flip.out 2>/dev/null
+  action=$(tr -d '\r' <flip.out | grep -o '^[A-Z][a-z]*abling' || echo neither)
+  at=$(cmp -l "$name" copy.nds | awk 'NR == 1 {print $1 - 1}')
+  info "$name"
+  want="$name: neither"
+  [[ $action == Disabling ]] && want="$name: enabled $(printf '0x%x' "$at")"
+  [[ $action == Enabling ]] && want="$name: disabled $(printf '0x%x' "$at")"
+  check "$name: as sigflip finds it" "$want" "$(cut -c1-${#want} out.txt)"
+done
+
+# Images that cannot be read are reported on their line, the others still
+# are, and the status is 1.
+errors=(missing.nds folder.nds)
+want_lines='missing.nds: error: No such file or directory
+folder.nds: error: not a regular file'
+want_json='{"path":"missing.nds","state":"error","offset":null,"driver":null,"io_type":null,"stub":false,"error":"No such file or directory"}
+{"path":"folder.nds","state":"error","offset":null,"driver":null,"io_type":null,"stub":false,"error":"not a regular file"}'
+if [[ "$RUNNER" != wine* ]]; then
+  # A FIFO is refused without being opened: its writer stays blocked.
+  mkfifo fifo.nds
+  (printf x >fifo.nds) 2>/dev/null &
+  writer=$!
+  errors+=(fifo.nds)
+  want_lines+=$'\nfifo.nds: error: not a regular file'
+  want_json+=$'\n{"path":"fifo.nds","state":"error","offset":null,"driver":null,"io_type":null,"stub":false,"error":"not a regular file"}'
+fi
+if [[ $(id -u) != 0 ]]; then
+  image locked.nds 100 0 "$ENABLED"
+  chmod 000 locked.nds
+  errors+=(locked.nds)
+  want_lines+=$'\nlocked.nds: error: Permission denied'
+  want_json+=$'\n{"path":"locked.nds","state":"error","offset":null,"driver":null,"io_type":null,"stub":false,"error":"Permission denied"}'
+fi
+info "${errors[0]}" stub.nds "${errors[@]:1}"
+check "errors: status" 1 "$status"
+check "errors: lines" "${want_lines%%$'\n'*}
+stub.nds: enabled 0x100 stub
+${want_lines#*$'\n'}" "$(cat out.txt)"
+info --json "${errors[@]}"
+check "errors: json" "1|$want_json" "$status|$(cat out.txt)"
+if [[ -n ${writer:-} ]]; then
+  check "fifo: writer still blocked" yes "$(kill -0 "$writer" 2>/dev/null && echo yes || echo no)"
+  kill "$writer" 2>/dev/null
+  wait "$writer" 2>/dev/null
+fi
+
+# Odd names: a newline keeps to one line (as '?'); JSON keeps every byte,
+# invalid UTF-8 as \udcXX. Windows names cannot hold these bytes.
+if [[ "$RUNNER" != wine* ]]; then
+  newline=$'two\nlines.nds'
+  latin1=$(printf 'caf\351.nds')
+  cp stub.nds "$newline"
+  cp plain.nds "$latin1"
+  info "$newline" "$latin1"
+  check "odd names: lines" "0|two?lines.nds: enabled 0x100 stub
+$(printf 'caf\351.nds'): neither" "$status|$(cat out.txt)"
+  info --json "$newline" "$latin1"
+  check "odd names: json" '0|{"path":"two\nlines.nds","state":"enabled","offset":256,"driver":"Default (No interface)","io_type":"DLDI","stub":true,"error":null}
+{"path":"caf\udce9.nds","state":"neither","offset":null,"driver":null,"io_type":null,"stub":false,"error":null}' "$status|$(cat out.txt)"
+fi
+
+# The command line.
+usage='usage: sigflip-info [--json] IMAGE...'
+for args in '' '--json' '--xml stub.nds' '-j stub.nds'; do
+  info $args
+  check "usage: '$args'" "2||$usage" "$status|$(cat out.txt)|$(cat err.txt)"
+done
+info --help
+check "help" "0|$usage|" "$status|$(cat out.txt)|$(cat err.txt)"
+cp stub.nds ./--json
+info -- --json
+check "-- ends the options" "0|--json: enabled 0x100 stub" "$status|$(cat out.txt)"
+
+# Natively: no image is ever opened for writing, and a read that fails is
+# reported in the system's words.
+if [[ -z "$RUNNER" ]] && need strace && strace -qq -o /dev/null true 2>/dev/null; then
+  export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+  strace -qq -f -e trace=open,openat,openat2,creat -o trace.txt "$INFO" "${names[@]}" >/dev/null
+  check "no image opened for writing" "" \
+    "$(grep -E '\.nds' trace.txt | grep -E 'O_RDWR|O_WRONLY|O_CREAT|O_TRUNC|creat\(')"
+  check "images opened for reading" "${#names[@]}" "$(grep -c 'proc/self/fd.*O_RDONLY' trace.txt)"
+  strace -qq -o /dev/null -e inject=read:error=EIO -P "$PWD/stub.nds" "$INFO" stub.nds plain.nds >out.txt 2>err.txt
+  check "read error" "1|stub.nds: error: Input/output error
+plain.nds: neither" "$?|$(cat out.txt)"
+fi
+
+# A report that cannot be written is a failure, and says so.
+if [[ -w /dev/full ]]; then
+  $RUNNER "$INFO" stub.nds >/dev/full 2>err.raw
+  check "full output: status and message" "1|sigflip-info: cannot write the report: No space left on device" \
+    "$?|$(tr -d '\r' <err.raw)"
+fi
+
+printf '%d passed, %d failed\n' "$passed" "$failed"
+[[ $failed -eq 0 ]]
