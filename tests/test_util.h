@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files for tests: images written from bytes, and streams read back.
 #ifndef SIGFLIP_TESTS_TEST_UTIL_H_
 #define SIGFLIP_TESTS_TEST_UTIL_H_
@@ -5,20 +6,28 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
 
-// A folder of this test process's own in the system's temporary folder,
-// made on first use and removed with everything in it when the process ends.
+// The temporary folder the run was given (TMPDIR), else the system's.
+inline std::string temp_base() {
+  const char* given = std::getenv("TMPDIR");
+  if (given != nullptr && given[0] != '\0') return given;
+  return ::testing::TempDir();
+}
+
+// A folder of this test process's own in the temporary folder, made on
+// first use and removed with everything in it when the process ends.
 inline const std::string& test_folder() {
   struct Folder {
     std::filesystem::path path;
-    Folder() {
+    std::filesystem::path base;
+    Folder() : base(temp_base()) {
       std::random_device seed;
-      const std::filesystem::path base(::testing::TempDir());
       for (int attempt = 0; attempt < 100; ++attempt) {
         path = base / ("sigflip-test-" + std::to_string(seed()));
         std::error_code error;
@@ -28,7 +37,7 @@ inline const std::string& test_folder() {
     }
     ~Folder() {
       std::error_code error;
-      if (path != std::filesystem::path(::testing::TempDir())) {
+      if (path != base) {
         std::filesystem::remove_all(path, error);
       }
     }

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Builds every package into build/dist/: the .deb and the tarball for Linux
+# x86-64 (amd64), arm64 and s390x, the Windows zip and the web page's zip,
+# with SHA256SUMS over them. Packages are reproducible: SOURCE_DATE_EPOCH is
+# the last commit's time unless it is set, and two builds of one commit, in
+# any folders, give the same bytes.
+# Usage: tools/dist.sh   (needs the cross compilers and emscripten, as
+# .ci/run installs them)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+# Files made here get no more rights than a package needs, whatever the
+# umask of the shell.
+umask 022
+# Debian's emscripten finds its node modules there.
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+dist=build/dist
+rm -rf "$dist"
+mkdir -p "$dist"
+for preset in release aarch64 s390x windows web; do
+  work=build/dist-work/$preset
+  rm -rf "$work"
+  cmake --preset "$preset" -B "$work" -DSIGFLIP_TESTS=OFF >/dev/null
+  cmake --build "$work" >/dev/null
+  (cd "$work" && cpack >/dev/null)
+  find "$work" -maxdepth 1 -type f \( -name '*.deb' -o -name '*.tar.gz' -o -name '*.zip' \) \
+    -exec cp {} "$dist/" \;
+done
+rm -rf build/dist-work
+(cd "$dist" && sha256sum -- *.deb *.tar.gz *.zip >SHA256SUMS)
+cat "$dist/SHA256SUMS"
