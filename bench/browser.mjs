@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Times the page from picking an image to its state shown, in headless
 // Chromium: node bench/browser.mjs SITE IMAGE [ROUNDS]. Prints the median in
 // milliseconds. Uses the puppeteer-core that tests/web installs.

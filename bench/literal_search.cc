@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The search done the slow, literal way, for comparison only: for each
 // pattern in turn, one seek and one pattern-length read for every candidate
 // offset, the second pattern only when the first is absent. Linked into

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Benchmarks sigflip on images it makes itself (about 2.6 GiB of files), as
 # bench/README.md describes. Run by hand: bench/run.sh [ROUNDS]
 # BENCH_DIR names the folder for the images (default: a new temporary one).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross build for Linux on SIGFLIP_ARCH with Debian's
 # g++-SIGFLIP_ARCH-linux-gnu; the tests run under qemu-user with the
 # target's libraries. Included by the toolchain file of each architecture.

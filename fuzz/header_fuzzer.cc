@@ -46,10 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
         std::memcmp(h.io_type, bytes + 0x60, 4) != 0) {
       differ("I/O type");
     }
-    const std::uint32_t features = bytes[0x64] | bytes[0x65] << 8 |
-                                   bytes[0x66] << 16 |
-                                   static_cast<std::uint32_t>(bytes[0x67])
-                                       << 24;
+    const std::uint32_t features =
+        bytes[0x64] | bytes[0x65] << 8 | bytes[0x66] << 16 |
+        static_cast<std::uint32_t>(bytes[0x67]) << 24;
     if (h.features != features) differ("features");
     const bool stub = std::strcmp(h.name, "Default (No interface)") == 0 &&
                       std::strcmp(h.io_type, "DLDI") == 0;

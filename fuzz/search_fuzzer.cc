@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Holds every matcher way, the one-pass scan for two patterns and the
 // windowed file search to plain searches of the whole input, on arbitrary
 // contents, patterns and window sizes.

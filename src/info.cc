@@ -55,9 +55,8 @@ ImageReport inspect_image(const char* path) {
       report.error = read_error();
       report.toggle = {NOT_FOUND, false, nullptr, nullptr};
     } else {
-      report.has_header =
-          read_dldi_header(bytes, static_cast<std::size_t>(got),
-                           &report.header) == 0;
+      report.has_header = read_dldi_header(bytes, static_cast<std::size_t>(got),
+                                           &report.header) == 0;
     }
   }
   std::fclose(image);
@@ -87,7 +86,8 @@ std::string report_line(const char* path, const ImageReport& report,
 }
 
 std::string report_json(const char* path, const ImageReport& report) {
-  const bool found = report.error == nullptr && report.toggle.offset != NOT_FOUND;
+  const bool found =
+      report.error == nullptr && report.toggle.offset != NOT_FOUND;
   const bool header = found && report.has_header;
   std::string json = "{\"path\":\"" + json_string(path) + "\",\"state\":\"" +
                      state_of(report) + "\",\"offset\":";
@@ -135,16 +135,15 @@ int run_info(int argc, char* argv[], std::FILE* out, std::FILE* err) {
   for (int i = first; i < argc && written; ++i) {
     const ImageReport report = inspect_image(argv[i]);
     if (report.error != nullptr) status = INFO_SOME_FAILED;
-    const std::string line =
-        (json ? report_json(argv[i], report)
-              : report_line(argv[i], report, terminal)) +
-        "\n";
+    const std::string line = (json ? report_json(argv[i], report)
+                                   : report_line(argv[i], report, terminal)) +
+                             "\n";
     written = write_text(out, line.c_str()) == 0;
   }
   if (!written || std::fflush(out) != 0) {
     const std::string reason = std::strerror(errno);
-    const std::string text = "sigflip-info: cannot write the report: " +
-                             reason + "\n";
+    const std::string text =
+        "sigflip-info: cannot write the report: " + reason + "\n";
     write_text(err, text.c_str());
     return INFO_SOME_FAILED;
   }

@@ -11,9 +11,9 @@
 #include "sigflip.h"
 
 // Exit statuses.
-constexpr int INFO_ALL_READ = 0;   // every image was read, whatever it holds
+constexpr int INFO_ALL_READ = 0;     // every image was read, whatever it holds
 constexpr int INFO_SOME_FAILED = 1;  // some image could not be read
-constexpr int INFO_USAGE = 2;      // a wrong command line
+constexpr int INFO_USAGE = 2;        // a wrong command line
 
 // What one image holds, as one sigflip run would find it.
 struct ImageReport {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The browser's entry points: the page hands the image's bytes to the same
 // scan as the tool, a window at a time, and asks what to toggle. Offsets
 // cross into JavaScript as doubles, exact to 2^53 bytes.

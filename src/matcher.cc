@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "matcher.h"
 
 #include "matcher_simd.h"

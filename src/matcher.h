@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Finding a byte string, or the first of two of one length, in memory.
 #ifndef SIGFLIP_MATCHER_H_
 #define SIGFLIP_MATCHER_H_

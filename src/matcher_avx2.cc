@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // find_either with AVX2 vectors. This file alone is compiled for AVX2; the
 // program calls it only on a CPU that has it.
 #include <immintrin.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The search loops behind find_either, written once for every vector width.
 // Included by matcher.cc and by matcher_avx2.cc, which is compiled for AVX2:
 // everything here has internal linkage, so that each file keeps the code it

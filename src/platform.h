@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What sigflip needs from the operating system, kept in one place: a safe
 // process start, opening and locking the image, 64-bit positions, positioned
 // reads and writes, syncing, and writing text that may hold a path.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -67,8 +68,8 @@ int open_regular(const char* path, int access, const char** reason) {
   fd = open(again, flags);
   const int open_error = errno;
   struct stat proc {};
-  const bool no_proc = fd < 0 && open_error == ENOENT &&
-                       stat("/proc/self/fd", &proc) != 0;
+  const bool no_proc =
+      fd < 0 && open_error == ENOENT && stat("/proc/self/fd", &proc) != 0;
   close(probe);
   if (no_proc) {
     // Without /proc the file can only be opened again by its name.
@@ -169,9 +170,9 @@ int lock_image(std::FILE* image) {
   while (flock(fd, LOCK_EX) != 0) {
     if (interrupted(&tries)) continue;
     if (!no_such_lock(errno)) return -1;
-    // Some network and FUSE file systems have no flock: a record lock
-    // serves there, an open file description's own where the system has
-    // them (a process-wide one otherwise, which this one file is).
+      // Some network and FUSE file systems have no flock: a record lock
+      // serves there, an open file description's own where the system has
+      // them (a process-wide one otherwise, which this one file is).
 #if defined(F_OFD_SETLKW)
     if (record_lock(fd, F_OFD_SETLKW) == 0) return 0;
     if (!no_such_lock(errno)) return -1;

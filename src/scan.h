@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Finding the lowest offsets of a few byte patterns in a file whose bytes
 // are handed over a window at a time, in order, in windows of any size.
 // Does no I/O of its own, so that every front end (a stdio stream, a browser

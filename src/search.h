@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Finding byte patterns in an open file, read a window at a time.
 #ifndef SIGFLIP_SEARCH_H_
 #define SIGFLIP_SEARCH_H_

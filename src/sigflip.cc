@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sigflip.h"
 
 #include <cstdlib>

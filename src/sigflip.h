@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // sigflip: switches the DLDI header signature of a ROM image between its
 // enabled form (the DLDI magic number) and its disabled form (a marker).
 #ifndef SIGFLIP_SIGFLIP_H_

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # End-to-end tests: the built sigflip run as a separate process, as a user or
 # a script runs it. Usage: cli_test.sh PATH-TO-SIGFLIP
 # SIGFLIP_RUNNER, when set, is the command that runs it (wine for the .exe).

@@ -41,8 +41,8 @@ const HeaderCase kHeaders[] = {
      "Default (No interface)", "DLDI", true, 0},
     {"driver", header("R4(DS) - Revolution for DS", "R4TF", 1, 0x23), 0, true,
      "R4(DS) - Revolution for DS", "R4TF", false, 0x23},
-    {"stub name, other type", header("Default (No interface)", "SCSD"), 0,
-     true, "Default (No interface)", "SCSD", false, 0x23},
+    {"stub name, other type", header("Default (No interface)", "SCSD"), 0, true,
+     "Default (No interface)", "SCSD", false, 0x23},
     {"features are little-endian", header("M3 SD", "M3SD", 1, 0x80000011), 0,
      true, "M3 SD", "M3SD", false, 0x80000011},
     {"name of 47 characters", header(std::string(47, 'n'), "NNNN"), 0, true,
@@ -55,8 +55,8 @@ const HeaderCase kHeaders[] = {
      false, 0},
     {"version 0", header("Short", "SHRT", 0), 0, false, "", "", false, 0},
     {"version 2", header("Short", "SHRT", 2), 0, false, "", "", false, 0},
-    {"name with a control byte", header("Bad\x1B[2K", "SHRT"), 0, false, "",
-     "", false, 0},
+    {"name with a control byte", header("Bad\x1B[2K", "SHRT"), 0, false, "", "",
+     false, 0},
     {"name not ASCII", header("Caf\xC3\xA9", "SHRT"), 0, false, "", "", false,
      0},
     {"name never ends", header(std::string(48, 'n'), "NNNN"), 0, false, "", "",
@@ -89,10 +89,10 @@ TEST(DldiHeader, BothFormsReadTheSame) {
   std::string disabled = header("Default (No interface)", "DLDI");
   disabled.replace(0, 4, "KWEL");
   DldiHeader h{};
-  ASSERT_EQ(read_dldi_header(
-                reinterpret_cast<const unsigned char*>(disabled.data()),
-                disabled.size(), &h),
-            0);
+  ASSERT_EQ(
+      read_dldi_header(reinterpret_cast<const unsigned char*>(disabled.data()),
+                       disabled.size(), &h),
+      0);
   EXPECT_TRUE(h.stub);
 }
 

@@ -17,8 +17,9 @@ struct NameCase {
 
 const NameCase kNames[] = {
     {"plain", "game.nds", "game.nds", "game.nds", "game.nds"},
-    {"UTF-8 kept", "caf\xC3\xA9 \xE6\x97\xA5.nds", "caf\xC3\xA9 \xE6\x97\xA5.nds",
-     "caf\xC3\xA9 \xE6\x97\xA5.nds", "caf\xC3\xA9 \xE6\x97\xA5.nds"},
+    {"UTF-8 kept", "caf\xC3\xA9 \xE6\x97\xA5.nds",
+     "caf\xC3\xA9 \xE6\x97\xA5.nds", "caf\xC3\xA9 \xE6\x97\xA5.nds",
+     "caf\xC3\xA9 \xE6\x97\xA5.nds"},
     {"beyond the BMP", "\xF0\x9F\x8E\xAE", "\xF0\x9F\x8E\xAE",
      "\xF0\x9F\x8E\xAE", "\xF0\x9F\x8E\xAE"},
     {"erase line and carriage return", "a\x1B[2K\rdone.", "a?[2K?done.",
@@ -27,8 +28,14 @@ const NameCase kNames[] = {
      "\\u001b]0;t\\u0007x"},
     {"newline, tab, DEL", "a\nb\tc\x7F", "a?b?c?", "a?b?c?",
      "a\\nb\\tc\\u007f"},
-    {"C1 control (CSI)", "a\xC2\x9B" "2Kb", "a?2Kb", "a\xC2\x9B" "2Kb",
-     "a\xC2\x9B" "2Kb"},
+    {"C1 control (CSI)",
+     "a\xC2\x9B"
+     "2Kb",
+     "a?2Kb",
+     "a\xC2\x9B"
+     "2Kb",
+     "a\xC2\x9B"
+     "2Kb"},
     {"invalid bytes", "a\xFF\xC3 b", "a?? b", "a\xFF\xC3 b",
      "a\\udcff\\udcc3 b"},
     {"overlong and surrogate", "\xC0\xAF\xED\xA0\x80", "?????",

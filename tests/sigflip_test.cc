@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sigflip.h"
 
 #include <gtest/gtest.h>
@@ -190,6 +191,36 @@ TEST_P(Images, ToggleExactlyTheFirstSignatureOrReportNone) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Images, ::testing::ValuesIn(kImages),
                          [](const auto& info) { return info.param.name; });
+
+// When two runs give the image back byte for byte: one enabled signature
+// with no disabled one below it, or disabled ones only; not two enabled
+// ones, nor a disabled one below the enabled one, as the enabled form wins.
+TEST(Run, TwoRunsRestoreTheImageExactlyWhenTheyShould) {
+  struct Case {
+    const char* what;
+    std::string image;
+    bool restored;
+  };
+  const Case cases[] = {
+      {"one enabled", filler(256) + kEnabled + filler(300), true},
+      {"one disabled", filler(256) + kDisabled + filler(300), true},
+      {"disabled ones only", filler(256) + kDisabled + filler(245) + kDisabled,
+       true},
+      {"a disabled one above the enabled one",
+       filler(256) + kEnabled + filler(245) + kDisabled, true},
+      {"two enabled", filler(256) + kEnabled + filler(245) + kEnabled, false},
+      {"a disabled one below the enabled one",
+       filler(256) + kDisabled + filler(245) + kEnabled, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = temp_path("twice.nds");
+    write_file(path, c.image);
+    EXPECT_EQ(run({path}).status, 0);
+    EXPECT_EQ(run({path}).status, 0);
+    EXPECT_EQ(read_file(path) == c.image, c.restored);
+  }
+}
 
 // A stream opened for appending cannot be read: the search fails, and that
 // is not the same as an image without a signature.

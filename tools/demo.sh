@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes a small image with a DLDI header and toggles it off and on again.
 # Usage: demo.sh PATH-TO-SIGFLIP
 set -eu

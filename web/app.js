@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sigflip page: pick or drop images, see the state of each, toggle them
 // in place where the browser can write to the user's file, or download a
 // toggled copy. Nothing leaves the page: every byte is read here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads an image a window at a time into sigflip's own search core (the C++
 // core compiled to WebAssembly) and tells what a toggle would change. Runs
 // as a Worker, so that the page stays responsive; a page opened from a local

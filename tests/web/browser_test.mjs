@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sigflip page in a real browser: headless Chromium driven by
 // puppeteer-core, the page served on 127.0.0.1 by python3 -m http.server.
 // Real files are picked through #images, their states and offsets checked,
