@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "dldi.h"
 #include "scan.h"
 #include "sigflip.h"
 
@@ -45,6 +46,30 @@ EMSCRIPTEN_KEEPALIVE const char* sigflip_toggle_signature(const Scan* scan) {
 EMSCRIPTEN_KEEPALIVE const unsigned char* sigflip_toggle_bytes(
     const Scan* scan) {
   return choose_toggle(*scan).bytes;
+}
+
+// The DLDI header: how many bytes from the signature on it needs, and what
+// they say, read by the same reader as sigflip-info's. Null when they are
+// not a DLDI header; the answer lasts until the next call.
+EMSCRIPTEN_KEEPALIVE std::size_t sigflip_header_length() {
+  return DLDI_HEADER_LENGTH;
+}
+EMSCRIPTEN_KEEPALIVE const DldiHeader* sigflip_header_read(
+    const unsigned char* bytes, std::size_t n) {
+  static DldiHeader header;
+  return read_dldi_header(bytes, n, &header) == 0 ? &header : nullptr;
+}
+EMSCRIPTEN_KEEPALIVE const char* sigflip_header_name(const DldiHeader* h) {
+  return h->name;
+}
+EMSCRIPTEN_KEEPALIVE const char* sigflip_header_io_type(const DldiHeader* h) {
+  return h->io_type;
+}
+EMSCRIPTEN_KEEPALIVE unsigned sigflip_header_features(const DldiHeader* h) {
+  return h->features;
+}
+EMSCRIPTEN_KEEPALIVE int sigflip_header_stub(const DldiHeader* h) {
+  return h->stub ? 1 : 0;
 }
 
 }  // extern "C"

@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: MIT
-// The sigflip page: pick or drop images, see the state of each, toggle them
-// in place where the browser can write to the user's file, or download a
-// toggled copy. Nothing leaves the page: every byte is read here.
+// The sigflip page's list: pick or drop images, see the state and driver of
+// each, set them all to one state, in place where the browser can write to
+// the user's file, or as toggled copies to save. It says exactly what
+// happened to which file: a copy is "offered" or "saved", never assumed
+// downloaded.
 'use strict';
 
 (() => {
-  const list = document.getElementById('files');
-  const input = document.getElementById('images');
-  const toggleAll = document.getElementById('toggle-all');
-  const openButton = document.getElementById('open');
-  const wayNote = document.getElementById('way');
-  const drop = document.getElementById('drop');
+  const $ = (id) => document.getElementById(id);
+  const list = $('files');
+  const input = $('images');
+  const disableAll = $('disable-all');
+  const enableAll = $('enable-all');
+  const saveAll = $('save-all');
+  const clearButton = $('clear');
+  const openButton = $('open');
+  const wayNote = $('way');
+  const announcer = $('announce');
 
   // Writing in place needs the File System Access API: a handle from the
   // open picker or from a dropped file, and a writable stream on it.
@@ -19,15 +25,24 @@
   const canPick = writable && typeof window.showOpenFilePicker === 'function';
   const canDrop = writable && typeof DataTransferItem !== 'undefined' &&
       'getAsFileSystemHandle' in DataTransferItem.prototype;
-  if (canPick) openButton.hidden = false;
+  const canSaveAll = typeof window.showDirectoryPicker === 'function';
+  openButton.hidden = !canPick;
+  saveAll.hidden = !canSaveAll;
   const inPlace = [canPick ? 'opened with "Open for writing"' : '', canDrop ? 'dropped here' : '']
     .filter(Boolean).join(' or ');
-  wayNote.textContent = inPlace
-    ? `Images ${inPlace} are toggled in place: four bytes of the file itself change. ` +
-      'Images picked with "Choose images" are toggled as a download of a toggled copy ' +
-      'under the same name, and the picked file is not changed.'
-    : 'This browser cannot write to your files: a toggle downloads a toggled copy ' +
-      'under the same name, and the picked file is not changed.';
+  wayNote.textContent = (inPlace
+    ? `Images ${inPlace} are changed in place: four bytes of the file itself. ` +
+      'Images picked with "Choose images" get a toggled copy to save under the same name, ' +
+      'and the picked file is not changed.'
+    : 'This browser cannot write to your files: each toggle offers a toggled copy to save ' +
+      'under the same name, and the picked file is not changed.') +
+    ' Copies are saved with the link on each image' +
+    (canSaveAll ? ', or all at once into a folder you pick.' : '.');
+
+  const UNREADABLE = 'the file could not be read: it was moved, changed or is no longer allowed; pick it again';
+  const IN_PLACE_NOTE = 'the browser writes a full copy of the file and swaps it in, so it needs ' +
+    'free space as large as the image and takes a few seconds on large ones';
+  const QUIET_MS = 500;
 
   // Reading happens in a Worker; a page opened from a local folder has none,
   // and reads on the page itself, a window at a time.
@@ -40,19 +55,22 @@
       worker.onmessage = (event) => {
         const job = waiting.get(event.data.id);
         if (!job) return;
-        if ('read' in event.data) {
-          job.progress(event.data.read);
-          return;
-        }
+        if ('read' in event.data) return job.progress(event.data.read);
+        if ('started' in event.data) return job.started();
         waiting.delete(event.data.id);
-        if ('error' in event.data) job.reject(new Error(event.data.error));
-        else job.resolve(event.data.result);
+        if ('error' in event.data) {
+          const error = new Error(event.data.error);
+          error.name = event.data.name || 'Error';
+          job.reject(error);
+        } else {
+          job.resolve(event.data.result);
+        }
       };
       worker.onerror = (event) => {
         event.preventDefault();
         worker = null;
         for (const job of waiting.values()) {
-          scanImage(job.file, job.progress).then(job.resolve, job.reject);
+          scanImage(job.file, job.progress, job.started).then(job.resolve, job.reject);
         }
         waiting.clear();
       };
@@ -60,23 +78,39 @@
       worker = null;
     }
   }
+  // Started at load, so that its start-up is not in the first image's way.
+  if (worker === null) loadCore();
 
-  function scan(file, progress) {
-    if (worker === null) return scanImage(file, progress);
+  function scan(file, progress, started) {
+    if (worker === null) return scanImage(file, progress, started);
     return new Promise((resolve, reject) => {
       const id = nextId++;
-      waiting.set(id, {file, progress, resolve, reject});
+      waiting.set(id, {file, progress, started, resolve, reject});
       worker.postMessage({id, file});
     });
   }
 
-  const hex = (bytes) =>
+  const hexBytes = (bytes) =>
     bytes.map((b) => b.toString(16).toUpperCase().padStart(2, '0')).join(' ');
+  const where = (offset) => `0x${offset.toString(16)} (${offset.toLocaleString('en-US')})`;
+  const other = (state) => (state === 'enabled' ? 'disabled' : 'enabled');
+  const verb = (state) => (state === 'enabled' ? 'Enable' : 'Disable');
 
   function describeSize(size) {
     const mib = size / (1024 * 1024);
     return size.toLocaleString('en-US') + ' bytes' +
       (size >= 1024 * 1024 ? ' (' + mib.toFixed(1) + ' MiB)' : '');
+  }
+
+  function describeDriver(header) {
+    if (!header) return 'signature found; the header after it is not a DLDI header';
+    if (header.stub) return 'no driver patched in (the default stub)';
+    const f = header.features;
+    const io = (f & 1) && (f & 2) ? 'reads and writes' : (f & 1) ? 'reads only'
+      : (f & 2) ? 'writes only' : 'neither reads nor writes';
+    const slots = [(f & 0x10) ? 'GBA slot' : '', (f & 0x20) ? 'DS slot' : ''].filter(Boolean);
+    return `driver: ${header.name} (${header.ioType}), ${io}` +
+      (slots.length ? ', ' + slots.join(' and ') : '');
   }
 
   function element(tag, className, text) {
@@ -86,28 +120,90 @@
     return node;
   }
 
+  // A control's visible word, and the file's name for whoever cannot see
+  // which row it sits in.
+  function label(node, word, name) {
+    node.replaceChildren(word, element('span', 'visually-hidden', ' ' + name));
+  }
+
+  let announced = Promise.resolve();
+  function announce(text) {
+    // One polite region; each result in turn, so none replaces another
+    // before it could be read out.
+    announced = announced.then(() => new Promise((resolve) => {
+      announcer.textContent = text;
+      setTimeout(resolve, 150);
+    }));
+  }
+
+  const entries = [];
+  const keyOf = (file) => `${file.name}\u0000${file.size}\u0000${file.lastModified}`;
+  const hasSignature = (e) => e.state === 'enabled' || e.state === 'disabled';
+
+  function statusText(entry) {
+    const {found} = entry;
+    switch (entry.state) {
+      case 'reading': return entry.queued ? 'waiting' : 'reading…';
+      case 'enabled': return 'enabled: DLDI signature at offset ' + where(found.offset);
+      case 'disabled': return 'disabled: marker at offset ' + where(found.offset);
+      case 'neither':
+        if (found && found.empty) return 'empty file';
+        if (found && found.zip) return 'a zip archive: extract the image from it first';
+        return 'neither form of the signature: nothing to toggle';
+      default: return entry.error;
+    }
+  }
+
   function show(entry) {
     const {li, found} = entry;
     li.dataset.state = entry.state;
-    if (found && found.state !== 'neither') li.dataset.offset = String(found.offset);
+    if (hasSignature(entry)) li.dataset.offset = String(found.offset);
     else delete li.dataset.offset;
-    entry.progress.hidden = entry.state !== 'reading';
-    let status = 'reading…';
-    if (entry.state === 'enabled') status = 'enabled: DLDI signature at offset ' + found.offset;
-    if (entry.state === 'disabled') status = 'disabled: marker at offset ' + found.offset;
-    if (entry.state === 'neither') status = 'neither form of the signature: nothing to toggle';
-    if (entry.state === 'error') status = 'error: ' + entry.error;
-    entry.status.textContent = status;
-    entry.hex.textContent = found && found.signature ? hex(found.signature) : '';
-    const toggles = entry.state === 'enabled' || entry.state === 'disabled';
+    if (hasSignature(entry) && found.header) {
+      li.dataset.driver = found.header.name;
+      li.dataset.ioType = found.header.ioType;
+    } else {
+      delete li.dataset.driver;
+      delete li.dataset.ioType;
+    }
+    entry.status.textContent = statusText(entry);
+    entry.driver.textContent = hasSignature(entry) ? describeDriver(found.header) : '';
+    entry.hex.textContent = hasSignature(entry) ? hexBytes(found.signature) : '';
+    entry.progress.hidden = !(entry.state === 'reading' && !entry.queued);
+
+    // A picked file whose copy in the other state is offered needs no
+    // second, identical copy: its link saves it again.
+    const copyOffered = entry.copy && entry.copy.state === other(entry.state);
+    const toggles = hasSignature(entry) && !(entry.handle === null && copyOffered);
     entry.button.hidden = !toggles;
     entry.button.disabled = entry.busy;
-    entry.button.textContent = !toggles ? '' : entry.state === 'enabled' ? 'Disable' : 'Enable';
-    entry.way.textContent = toggles
-      ? (entry.handle ? 'writes in place' : 'downloads a toggled copy')
-      : '';
-    toggleAll.disabled = !entries.some((e) => !e.busy &&
-        (e.state === 'enabled' || e.state === 'disabled'));
+    if (toggles) label(entry.button, verb(other(entry.state)), entry.file.name);
+    entry.way.textContent = hasSignature(entry)
+      ? (entry.handle ? 'writes in place' : 'offers a toggled copy') : '';
+    entry.note.textContent = hasSignature(entry) && entry.handle ? '(' + IN_PLACE_NOTE + ')' : '';
+    entry.save.hidden = !entry.copy;
+    if (entry.copy) {
+      entry.save.href = entry.copy.url;
+      entry.save.download = entry.copy.name;
+      label(entry.save, `Save the ${entry.copy.state} copy`, entry.copy.name);
+    }
+    entry.remove.disabled = entry.busy;
+    refreshActions();
+  }
+
+  function refreshActions() {
+    const idle = entries.filter((e) => !e.busy);
+    disableAll.disabled = !idle.some((e) => needs(e, 'disabled'));
+    enableAll.disabled = !idle.some((e) => needs(e, 'enabled'));
+    saveAll.disabled = !entries.some((e) => e.copy && !e.busy);
+    clearButton.disabled = entries.length === 0 || entries.some((e) => e.busy);
+  }
+
+  // Whether setting `state` would change anything for this row: its file is
+  // in the other state, and no copy in `state` is offered yet.
+  function needs(entry, state) {
+    if (entry.state !== other(state) || !entry.found) return false;
+    return entry.handle !== null || !(entry.copy && entry.copy.state === state);
   }
 
   function say(entry, text, isError) {
@@ -115,127 +211,253 @@
     entry.message.classList.toggle('error', Boolean(isError));
   }
 
-  const entries = [];
-
   async function read(entry) {
     entry.state = 'reading';
+    entry.queued = true;
     entry.found = null;
     entry.progress.max = Math.max(entry.file.size, 1);
     entry.progress.value = 0;
     show(entry);
+    const file = entry.file;
     try {
-      entry.found = await scan(entry.file, (done) => { entry.progress.value = done; });
-      entry.state = entry.found.state;
+      const found = await scan(file, (done) => { entry.progress.value = done; },
+        () => { entry.queued = false; show(entry); });
+      if (entry.file !== file) return;  // picked again meanwhile
+      entry.found = found;
+      entry.state = found.state;
     } catch (error) {
+      if (entry.file !== file) return;
       entry.state = 'error';
-      entry.error = error.message || String(error);
+      entry.error = error.message === 'not enough memory to read the image'
+        ? error.message : UNREADABLE;
     }
+    entry.queued = false;
     show(entry);
+    if (entries.includes(entry)) {
+      const driver = hasSignature(entry) ? '; ' + describeDriver(entry.found.header) : '';
+      announce(`${entry.file.name}: ${statusText(entry)}${driver}`);
+    }
   }
 
-  function add(file, handle) {
+  function dropCopy(entry) {
+    if (entry.copy) URL.revokeObjectURL(entry.copy.url);
+    entry.copy = null;
+  }
+
+  function newRow(name) {
     const li = element('li');
-    const entry = {file, handle, li, state: 'reading', found: null, busy: false};
-    li.append(element('span', 'name', file.name), ' ',
-      element('span', 'size', describeSize(file.size)), ' ');
+    const entry = {file: null, handle: null, li, state: 'reading', queued: true, found: null,
+      busy: false, quietUntil: 0, copy: null, error: ''};
+    entry.nameNode = li.appendChild(element('span', 'name', name));
+    entry.size = li.appendChild(element('span', 'size'));
     entry.status = li.appendChild(element('span', 'status'));
     entry.progress = li.appendChild(element('progress'));
+    entry.progress.setAttribute('aria-label', 'Reading ' + name);
+    entry.driver = li.appendChild(element('span', 'driver'));
     entry.hex = li.appendChild(element('code', 'hex'));
-    entry.button = li.appendChild(element('button', 'toggle'));
-    entry.button.type = 'button';
-    entry.way = li.appendChild(element('span', 'way'));
+    const way = li.appendChild(element('span', 'way-line'));
+    entry.way = way.appendChild(element('span', 'way'));
+    way.append(' ');
+    entry.note = way.appendChild(element('span', 'way-note size'));
     entry.message = li.appendChild(element('span', 'message'));
-    entry.message.setAttribute('role', 'status');
-    entry.button.addEventListener('click', () => toggle(entry));
+    const controls = li.appendChild(element('span', 'controls'));
+    entry.button = controls.appendChild(element('button', 'toggle'));
+    entry.button.type = 'button';
+    entry.save = controls.appendChild(element('a', 'save'));
+    entry.remove = controls.appendChild(element('button', 'remove'));
+    entry.remove.type = 'button';
+    label(entry.remove, 'Remove', name);
+    entry.button.addEventListener('click', () => {
+      if (hasSignature(entry)) act([entry], other(entry.state), true);
+    });
+    entry.remove.addEventListener('click', () => removeEntry(entry));
     list.append(li);
     entries.push(entry);
+    return entry;
+  }
+
+  function setFile(entry, file, handle) {
+    entry.file = file;
+    entry.handle = handle;
+    entry.nameNode.textContent = file.name;
+    entry.size.textContent = describeSize(file.size);
+    entry.progress.setAttribute('aria-label', 'Reading ' + file.name);
+    label(entry.remove, 'Remove', file.name);
+    dropCopy(entry);
+    say(entry, '');
     return read(entry);
   }
 
-  const same = (a, b) => a.length === b.length && a.every((x, i) => x === b[i]);
-
-  // The bytes found must still be there: the file may have changed since.
-  async function check(file, found) {
-    const now = new Uint8Array(
-      await file.slice(found.offset, found.offset + 11).arrayBuffer());
-    if (!same(Array.from(now), found.signature)) {
-      throw new Error('the image changed since it was read; nothing was written');
+  // The same file picked again (name, size, last change) refreshes its row.
+  function addFile(file, handle, row) {
+    const key = keyOf(file);
+    const known = entries.find((e) => e !== row && e.file && keyOf(e.file) === key);
+    if (known) {
+      if (row) removeEntry(row);
+      if (known.busy) return Promise.resolve();
+      return setFile(known, file, handle || known.handle);
     }
+    return setFile(row || newRow(file.name), file, handle);
   }
 
-  async function writeInPlace(entry) {
-    const {handle, found} = entry;
-    if (handle.requestPermission &&
-        (await handle.requestPermission({mode: 'readwrite'})) !== 'granted') {
-      throw new Error('writing to the image was not allowed; nothing was written');
-    }
-    await check(await handle.getFile(), found);
-    const writable = await handle.createWritable({keepExistingData: true});
-    try {
-      await writable.write({type: 'write', position: found.offset,
-                            data: new Uint8Array(found.replacement)});
-      await writable.close();
-    } catch (error) {
-      // Aborted, the stream leaves the file as it was.
-      await writable.abort().catch(() => {});
-      throw error;
-    }
-    entry.file = await handle.getFile();
-    const was = entry.state;
-    await read(entry);
-    say(entry, (was === 'enabled' ? 'Disabled' : 'Enabled') + ' in place.');
-  }
-
-  const downloads = [];
-
-  async function download(entry) {
-    const {file, found} = entry;
-    await check(file, found);
-    // Slices of the picked file and the four new bytes: nothing is copied.
-    const copy = new Blob([file.slice(0, found.offset),
-      new Uint8Array(found.replacement), file.slice(found.offset + 4)],
-      {type: 'application/octet-stream'});
-    const link = element('a');
-    link.href = URL.createObjectURL(copy);
-    link.download = file.name;
-    downloads.push(link.href);
-    document.body.append(link);
-    link.click();
-    link.remove();
-    say(entry, (entry.state === 'enabled' ? 'Disabled' : 'Enabled') +
-      ' copy downloaded as ' + file.name + '; the picked file is unchanged.');
-  }
-
-  async function toggle(entry) {
-    if (entry.busy || (entry.state !== 'enabled' && entry.state !== 'disabled')) return;
-    entry.busy = true;
-    say(entry, '');
+  function failRow(entry, text) {
+    entry.state = 'error';
+    entry.queued = false;
+    entry.error = text;
     show(entry);
-    try {
-      if (entry.handle) await writeInPlace(entry);
-      else await download(entry);
-    } catch (error) {
-      say(entry, 'Not toggled: ' + (error.message || String(error)), true);
-    }
+    announce(`${entry.nameNode.textContent}: ${text}`);
+  }
+
+  function removeEntry(entry) {
+    if (entry.busy) return;
+    const at = entries.indexOf(entry);
+    if (at < 0) return;
+    entries.splice(at, 1);
+    dropCopy(entry);
+    entry.file = null;  // a read still on its way is not shown
+    entry.li.remove();
+    refreshActions();
+  }
+
+  function finish(entry) {
     entry.busy = false;
+    entry.quietUntil = performance.now() + QUIET_MS;
     show(entry);
   }
 
-  toggleAll.addEventListener('click', async () => {
-    for (const entry of entries.slice()) await toggle(entry);
+  // Writes one in-place row; `asked` is the permission asked for within
+  // the click.
+  async function writeRow(entry, found, asked) {
+    say(entry, 'asking for permission to write…');
+    const permission = await asked;
+    if (permission === 'blocked') {
+      say(entry, `Not written: click ${verb(other(found.state))} on this row to allow writing.`, true);
+      return;
+    }
+    if (permission !== 'granted') {
+      say(entry, 'Not written: writing to the image was not allowed; nothing was written.', true);
+      return;
+    }
+    say(entry, 'writing…');
+    const target = other(found.state);
+    try {
+      entry.file = await sigflipSave.writeInPlace(entry.handle, found);
+    } catch (error) {
+      say(entry, 'Not written: ' + (error.name === 'ChangedError' ? error.message
+        : 'the file could not be written (' + (error.message || error.name) +
+          '); the browser leaves it as it was'), true);
+      return;
+    }
+    entry.size.textContent = describeSize(entry.file.size);
+    await read(entry);
+    const now = entry.state;
+    say(entry, now === target
+      ? `${target === 'enabled' ? 'Enabled' : 'Disabled'} in place at ${where(found.offset)}.`
+      : `Written, but the file now reads as ${now}.`, now !== target);
+    announce(`${entry.file.name}: ${entry.message.textContent}`);
+  }
+
+  // Makes the copy of one picked file; the row's own click offers it at
+  // once, a click for several leaves each link for the user's own click.
+  async function copyRow(entry, found, single) {
+    const target = other(found.state);
+    say(entry, 'making the copy…');
+    let blob;
+    try {
+      blob = await sigflipSave.makeCopy(entry.file, found);
+    } catch (error) {
+      say(entry, 'No copy made: ' + (error.name === 'ChangedError' ? error.message : UNREADABLE), true);
+      return;
+    }
+    dropCopy(entry);
+    entry.copy = {state: target, name: entry.file.name, url: URL.createObjectURL(blob), blob,
+      savedTo: null};
+    show(entry);
+    if (single) {
+      entry.save.click();
+      say(entry, `A ${target} copy of ${entry.file.name} was offered to the browser as a download; ` +
+        `the picked file is still ${found.state}. The link saves it again.`);
+    } else {
+      say(entry, `A ${target} copy of ${entry.file.name} is ready: save it with its link` +
+        (canSaveAll ? ' or with "Save all copies to a folder"' : '') +
+        `; the picked file is still ${found.state}.`);
+    }
+    announce(`${entry.file.name}: ${entry.message.textContent}`);
+  }
+
+  // Sets each row to `target`, from the state it showed when clicked.
+  // Called within the click: permissions are asked for before any await.
+  function act(rows, target, single) {
+    const now = performance.now();
+    const work = rows.filter((e) => !e.busy && now >= e.quietUntil && needs(e, target));
+    const jobs = work.map((entry) => {
+      const found = entry.found;
+      entry.busy = true;
+      show(entry);
+      const asked = entry.handle ? sigflipSave.askToWrite(entry.handle) : null;
+      return {entry, found, asked};
+    });
+    return (async () => {
+      for (const {entry, found, asked} of jobs) {
+        try {
+          if (entry.handle) await writeRow(entry, found, asked);
+          else await copyRow(entry, found, single);
+        } finally {
+          finish(entry);
+        }
+      }
+    })();
+  }
+
+  disableAll.addEventListener('click', () => act(entries.slice(), 'disabled', false));
+  enableAll.addEventListener('click', () => act(entries.slice(), 'enabled', false));
+
+  saveAll.addEventListener('click', async () => {
+    let folder;
+    try {
+      folder = await window.showDirectoryPicker({mode: 'readwrite'});
+    } catch (error) {
+      return;  // closing the picker is no error
+    }
+    for (const entry of entries.filter((e) => e.copy && !e.busy)) {
+      entry.busy = true;
+      show(entry);
+      try {
+        const name = await sigflipSave.saveInto(folder, entry.copy.name, entry.copy.blob);
+        entry.copy.savedTo = folder.name;
+        say(entry, `The ${entry.copy.state} copy was saved to ${folder.name}` +
+          (name === entry.copy.name ? '.' : ` as ${name}, since ${entry.copy.name} was there already.`));
+      } catch (error) {
+        say(entry, `Not saved to ${folder.name}: ${error.message || error.name}.`, true);
+      } finally {
+        entry.busy = false;
+        show(entry);
+        announce(`${entry.file.name}: ${entry.message.textContent}`);
+      }
+    }
+  });
+
+  clearButton.addEventListener('click', () => {
+    for (const entry of entries.slice()) removeEntry(entry);
+    announce('The list is empty.');
   });
 
   function addFiles(files) {
-    return Promise.all(Array.from(files, (file) => add(file, null)));
+    return Promise.all(Array.from(files, (file) => addFile(file, null, null)));
   }
 
-  async function addHandles(handles) {
-    const jobs = [];
-    for (const handle of handles) {
-      if (handle.kind !== 'file') continue;
-      jobs.push(handle.getFile().then((file) => add(file, handle)));
-    }
-    return Promise.all(jobs);
+  // Rows come in the order given, each made before its file is opened.
+  function addHandles(handles) {
+    return Promise.all(Array.from(handles, (handle) => {
+      if (!handle) return Promise.resolve();
+      const row = newRow(handle.name);
+      if (handle.kind === 'directory') {
+        failRow(row, 'folders are not opened: drop the images inside it');
+        return Promise.resolve();
+      }
+      return handle.getFile().then((file) => addFile(file, handle, row),
+        () => failRow(row, UNREADABLE));
+    }));
   }
 
   input.addEventListener('change', () => {
@@ -244,33 +466,58 @@
   });
 
   openButton.addEventListener('click', async () => {
+    let handles;
     try {
-      addHandles(await window.showOpenFilePicker({multiple: true}));
+      handles = await window.showOpenFilePicker({multiple: true});
     } catch (error) {
-      // Closing the picker is no error.
+      return;  // closing the picker is no error
     }
+    addHandles(handles);
   });
 
-  drop.addEventListener('dragover', (event) => {
+  // The whole page takes a drop.
+  let dragDepth = 0;
+  document.addEventListener('dragenter', (event) => {
     event.preventDefault();
-    drop.classList.add('over');
+    dragDepth++;
+    document.body.classList.add('over');
   });
-  drop.addEventListener('dragleave', () => drop.classList.remove('over'));
-  drop.addEventListener('drop', (event) => {
+  document.addEventListener('dragover', (event) => event.preventDefault());
+  document.addEventListener('dragleave', () => {
+    if (--dragDepth <= 0) {
+      dragDepth = 0;
+      document.body.classList.remove('over');
+    }
+  });
+  document.addEventListener('drop', (event) => {
     event.preventDefault();
-    drop.classList.remove('over');
-    // Handles must be asked for while the event lasts, before any await.
-    const items = Array.from(event.dataTransfer.items || [])
-      .filter((item) => item.kind === 'file');
+    dragDepth = 0;
+    document.body.classList.remove('over');
+    // Handles and entries must be asked for while the event lasts.
+    const items = Array.from(event.dataTransfer.items || []).filter((item) => item.kind === 'file');
     if (canDrop && items.length > 0) {
       const handles = items.map((item) => item.getAsFileSystemHandle());
-      Promise.all(handles).then((found) => addHandles(found.filter(Boolean)));
-    } else {
-      addFiles(event.dataTransfer.files);
+      Promise.all(handles).then(addHandles);
+      return;
     }
+    const files = Array.from(event.dataTransfer.files);
+    items.forEach((item, i) => {
+      const entry = item.webkitGetAsEntry ? item.webkitGetAsEntry() : null;
+      if (entry && entry.isDirectory) {
+        failRow(newRow(entry.name), 'folders are not opened: drop the images inside it');
+      } else if (files[i]) {
+        addFile(files[i], null, null);
+      }
+    });
+    if (items.length === 0) addFiles(files);
   });
 
-  window.addEventListener('pagehide', () => downloads.forEach((url) => URL.revokeObjectURL(url)));
+  window.addEventListener('pagehide', () => entries.forEach(dropCopy));
+
+  // Served, the page is kept for offline use; opened as a file it cannot be.
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
 
   // For scripts that drive the page: the same paths as the picker and the
   // file input.

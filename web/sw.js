@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+// Keeps the page for offline use: every file of the site is cached when
+// the worker is installed, and served from that cache first, so that a
+// served copy, once loaded, opens and works with no network. Each version
+// has a cache of its own; older ones are dropped when it takes over.
+'use strict';
+
+const CACHE = 'sigflip-@PROJECT_VERSION@';
+const FILES = ['./', 'index.html', 'style.css', 'sigflip-core.js', 'worker.js', 'save.js',
+  'app.js', 'manifest.webmanifest', 'icon.svg', 'icon-192.png', 'icon-512.png'];
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES))
+    .then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys()
+    .then((keys) => Promise.all(keys.filter((key) => key.startsWith('sigflip-') && key !== CACHE)
+      .map((key) => caches.delete(key))))
+    .then(() => self.clients.claim()));
+});
+
+self.addEventListener('fetch', (event) => {
+  const request = event.request;
+  if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
+  event.respondWith(caches.open(CACHE).then(async (cache) => {
+    const kept = await cache.match(request, {ignoreSearch: true});
+    if (kept) return kept;
+    return fetch(request);
+  }));
+});
