@@ -98,7 +98,7 @@ image('neither.nds', 4096, [[100, ENABLED.subarray(0, 10)]], {state: 'neither',
 image('empty.nds', 0, [], {state: 'neither', words: ['empty file']});
 image('archive.zip', 600, [[0, Buffer.from([0x50, 0x4b, 0x03, 0x04])], [200, ENABLED, STUB]],
   {state: 'neither', words: ['a zip archive: extract the image from it first']});
-// The page reads 16 MiB at a time.
+// The page reads 8 MiB at a time: 16 MiB is the end of its second window.
 image('window edge.nds', 17 * MIB, [[16 * MIB - 5, DISABLED]], {state: 'disabled', offset: 16 * MIB - 5,
   form: DISABLED, driver: null, ioType: null, words: [NOT_A_HEADER]});
 // Sparse, past 4 GiB: the signature's offset does not fit 32 bits.
