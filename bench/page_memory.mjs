@@ -5,32 +5,14 @@
 // the largest renderer process's peak resident memory above the idle page,
 // and the longest task that held the page's main thread while reading.
 // Uses the puppeteer-core that tests/web installs.
-import {execFileSync, spawn} from 'node:child_process';
-import fs from 'node:fs';
-import {createRequire} from 'node:module';
-import net from 'node:net';
-import os from 'node:os';
+import {execFileSync} from 'node:child_process';
 import path from 'node:path';
 import {pathToFileURL} from 'node:url';
 
-const require = createRequire(new URL('../tests/web/package.json', import.meta.url));
-const puppeteer = require('puppeteer-core');
+import {openBrowser} from './page_browser.mjs';
 
 const [site, image] = process.argv.slice(2);
-const port = await new Promise((resolve) => {
-  const server = net.createServer().listen(0, '127.0.0.1', () => {
-    const {port: free} = server.address();
-    server.close(() => resolve(free));
-  });
-});
-const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1',
-  '--directory', path.resolve(site)], {stdio: 'ignore'});
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'sigflip-bench-'));
-const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
-if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  headless: true, args});
+const {browser, origin, profile, close} = await openBrowser(site);
 
 // The largest renderer's resident memory, in MB.
 function renderer() {
@@ -45,8 +27,7 @@ function renderer() {
 
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 try {
-  await pause(500);
-  for (const [label, address] of [['served', `http://127.0.0.1:${port}/index.html`],
+  for (const [label, address] of [['served', `${origin}/index.html`],
     ['opened as a file', pathToFileURL(path.join(path.resolve(site), 'index.html')).href]]) {
     const page = await browser.newPage();
     await page.goto(address);
@@ -78,7 +59,5 @@ try {
     await page.close();
   }
 } finally {
-  await browser.close();
-  server.kill();
-  fs.rmSync(profile, {recursive: true, force: true});
+  await close();
 }

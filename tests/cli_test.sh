@@ -3,38 +3,12 @@
 # End-to-end tests: the built sigflip run as a separate process, as a user or
 # a script runs it. Usage: cli_test.sh PATH-TO-SIGFLIP
 # SIGFLIP_RUNNER, when set, is the command that runs it (wine for the .exe).
-set -u
-# Wine turns the command line into UTF-16 by the locale; names are UTF-8.
-export LC_ALL=C.UTF-8
 SIGFLIP=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-RUNNER=${SIGFLIP_RUNNER:-}
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-cd "$WORK" || exit 1
+source "$(dirname "$0")/test_lib.sh"
 
 BANNER='=== DLDI sleepmark by Tarnwell ==='
-ENABLED='\xED\xA5\x8D\xBF Chishm'
-DISABLED='KWEL Chishm'
-passed=0
-failed=0
 
-# sigflip ARGS...: runs it, leaving the status in $status and the streams in
-# out.txt and err.txt. Console line ends are CR LF on Windows; compare as LF.
-sigflip() {
-  $RUNNER "$SIGFLIP" "$@" >out.raw 2>err.raw
-  status=$?
-  tr -d '\r' <out.raw >out.txt
-  tr -d '\r' <err.raw >err.txt
-}
-
-check() {  # check NAME EXPECTED ACTUAL
-  if [[ "$2" == "$3" ]]; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    printf 'FAIL %s\n  expected: %q\n  actual:   %q\n' "$1" "${2:0:400}" "${3:0:400}"
-  fi
-}
+sigflip() { capture "$SIGFLIP" "$@"; }
 
 check_run() {  # check_run NAME STATUS STDOUT STDERR (printf formats, no path)
   check "$1: status" "$2" "$status"
@@ -42,19 +16,6 @@ check_run() {  # check_run NAME STATUS STDOUT STDERR (printf formats, no path)
   check "$1: stderr" "$(printf "$4")" "$(cat err.txt; echo x)"
 }
 
-# need TOOL: whether TOOL is here. Checks that need it are skipped without
-# it, except under CI, where a missing tool fails the run: a machine short of
-# one must not pass the fault checks by skipping them.
-need() {
-  command -v "$1" >/dev/null && return 0
-  if [[ -n "${CI:-}" ]]; then
-    failed=$((failed + 1))
-    printf 'FAIL %s is needed for these checks and is missing\n' "$1"
-  fi
-  return 1
-}
-
-hex() { od -An -tx1 -v "$1" | tr -d ' \n'; }
 # image FILE SIZE OFFSET [FORM]: SIZE zero bytes with a signature at OFFSET.
 image() {
   head -c "$2" /dev/zero >"$1"
@@ -348,5 +309,4 @@ if truncate -s $((offset + 4096)) big.nds 2>/dev/null; then
   rm -f big.nds
 fi
 
-printf '%d passed, %d failed\n' "$passed" "$failed"
-[[ $failed -eq 0 ]]
+finish

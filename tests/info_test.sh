@@ -4,45 +4,11 @@
 # it, held to what sigflip itself does to copies of the same images.
 # Usage: info_test.sh PATH-TO-SIGFLIP-INFO PATH-TO-SIGFLIP
 # SIGFLIP_RUNNER, when set, is the command that runs them (wine, qemu).
-set -u
-export LC_ALL=C.UTF-8
-abs() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
-INFO=$(abs "$1")
-SIGFLIP=$(abs "$2")
-RUNNER=${SIGFLIP_RUNNER:-}
-WORK=$(mktemp -d)
-trap 'chmod -R u+rwx "$WORK"; rm -rf "$WORK"' EXIT
-cd "$WORK" || exit 1
+INFO=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+SIGFLIP=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+source "$(dirname "$0")/test_lib.sh"
 
-ENABLED='\xED\xA5\x8D\xBF Chishm'
-DISABLED='KWEL Chishm'
-passed=0
-failed=0
-
-check() {  # check NAME EXPECTED ACTUAL
-  if [[ "$2" == "$3" ]]; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    printf 'FAIL %s\n  expected: %q\n  actual:   %q\n' "$1" "${2:0:600}" "${3:0:600}"
-  fi
-}
-
-need() {  # need TOOL: as in cli_test.sh, a missing tool fails under CI
-  command -v "$1" >/dev/null && return 0
-  if [[ -n "${CI:-}" ]]; then
-    failed=$((failed + 1))
-    printf 'FAIL %s is needed for these checks and is missing\n' "$1"
-  fi
-  return 1
-}
-
-info() {  # info ARGS...: status in $status, streams in out.txt, err.txt
-  $RUNNER "$INFO" "$@" >out.raw 2>err.raw
-  status=$?
-  tr -d '\r' <out.raw >out.txt
-  tr -d '\r' <err.raw >err.txt
-}
+info() { capture "$INFO" "$@"; }
 
 put() { dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
 # image FILE SIZE OFFSET FORM [NAME TYPE [VERSION]]: SIZE zero bytes, with a
@@ -193,5 +159,4 @@ if [[ -w /dev/full ]]; then
     "$?|$(tr -d '\r' <err.raw)"
 fi
 
-printf '%d passed, %d failed\n' "$passed" "$failed"
-[[ $failed -eq 0 ]]
+finish
