@@ -24,9 +24,16 @@ self.addEventListener('activate', (event) => {
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
+  // The kept copy at once; the server's, when it answers, for next time, so
+  // that a rebuilt site is taken up on the following load.
   event.respondWith(caches.open(CACHE).then(async (cache) => {
     const kept = await cache.match(request, {ignoreSearch: true});
-    if (kept) return kept;
-    return fetch(request);
+    const fresh = fetch(request).then((response) => {
+      if (response.ok) cache.put(request, response.clone());
+      return response;
+    });
+    if (!kept) return fresh;
+    event.waitUntil(fresh.catch(() => {}));
+    return kept;
   }));
 });
