@@ -169,10 +169,10 @@ int lock_image(std::FILE* image) {
   int tries = 0;
   while (flock(fd, LOCK_EX) != 0) {
     if (interrupted(&tries)) continue;
+    // Some network and FUSE file systems have no flock: a record lock
+    // serves there, an open file description's own where the system has
+    // them (a process-wide one otherwise, which this one file is).
     if (!no_such_lock(errno)) return -1;
-      // Some network and FUSE file systems have no flock: a record lock
-      // serves there, an open file description's own where the system has
-      // them (a process-wide one otherwise, which this one file is).
 #if defined(F_OFD_SETLKW)
     if (record_lock(fd, F_OFD_SETLKW) == 0) return 0;
     if (!no_such_lock(errno)) return -1;
