@@ -393,6 +393,7 @@
     const jobs = work.map((entry) => {
       const found = entry.found;
       entry.busy = true;
+      say(entry, 'waiting for its turn…');
       show(entry);
       const asked = entry.handle ? sigflipSave.askToWrite(entry.handle) : null;
       return {entry, found, asked};
