@@ -357,6 +357,39 @@ try {
   await page.click('#files li button.remove');
   check('remove takes the row away', 0, (await rows(page)).length);
 
+  // "Save all copies to a folder": the folder picker answered with an
+  // origin-private folder that already holds a file of the same name, which
+  // must not be written over.
+  await input.uploadFile(images.get('stub enabled.nds').path, images.get('neither.nds').path);
+  await settled(page, 2);
+  await page.click('#disable-all');
+  await settled(page, 2);
+  await page.evaluate(async () => {
+    const root = await navigator.storage.getDirectory();
+    const card = await root.getDirectoryHandle('card', {create: true});
+    const taken = await (await card.getFileHandle('stub enabled.nds', {create: true})).createWritable();
+    await taken.write('someone else\'s file');
+    await taken.close();
+    window.showDirectoryPicker = async () => card;
+  });
+  await page.click('#save-all');
+  await page.waitForFunction(() => document.querySelector('#files li .message').textContent.includes('saved'),
+    {timeout: 30000});
+  const savedAll = await page.evaluate(async () => {
+    const card = await (await navigator.storage.getDirectory()).getDirectoryHandle('card');
+    const read = async (n) => [...new Uint8Array(await (await (await card.getFileHandle(n)).getFile()).arrayBuffer())];
+    return {message: document.querySelector('#files li .message').textContent,
+      kept: new TextDecoder().decode(new Uint8Array(await read('stub enabled.nds'))),
+      copy: await read('stub enabled (1).nds')};
+  });
+  const stubCopy = fs.readFileSync(images.get('stub enabled.nds').path);
+  DISABLED.copy(stubCopy, 512, 0, 4);
+  check('save all: the folder\'s own file is kept', 'someone else\'s file', savedAll.kept);
+  check('save all: the copy saved beside it, toggled', true, Buffer.from(savedAll.copy).equals(stubCopy));
+  check('save all: the row says where', 'The disabled copy was saved to card as stub enabled (1).nds, ' +
+    'since stub enabled.nds was there already.', savedAll.message);
+  await page.click('#clear');
+
   // In place, on origin-private files: the handle path that the open picker
   // and dropped files take, which a test cannot drive itself.
   const makeOpfs = (files) => page.evaluate(async (list) => {
