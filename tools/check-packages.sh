@@ -34,7 +34,9 @@ for deb in "$dist"/*.deb; do
   name=$(basename "$deb" .deb)
   out=$work/$name
   dpkg-deb -x "$deb" "$out"
-  lint=$(lintian --allow-root --fail-on error,warning "$deb" 2>&1) || fail "$name: lintian: $lint"
+  # lintian leaves files of its own in TMPDIR: give it this run's folder.
+  lint=$(TMPDIR=$work lintian --allow-root --fail-on error,warning "$deb" 2>&1) ||
+    fail "$name: lintian: $lint"
   [[ -f $out/usr/share/doc/sigflip/copyright ]] || fail "$name: no copyright"
   grep -q 'License: Expat' "$out/usr/share/doc/sigflip/copyright" || fail "$name: copyright names no licence"
   for page in sigflip sigflip-info; do
