@@ -99,15 +99,19 @@ int open_regular(const char* path, int access, const char** reason) {
     *reason = NOT_REGULAR;
     return -1;
   }
-  // Should a standard descriptor still be free, the image must not take it.
-  if (fd <= 2) {
-    const int high = fcntl(fd, F_DUPFD_CLOEXEC, 3);
+  // The image takes the lowest descriptor above the standard ones: never a
+  // standard one that is still free, and the probe's, now closed, where
+  // there was one, so that the image is 3 as in any run that opens by name.
+  const int moved = fcntl(fd, F_DUPFD_CLOEXEC, 3);
+  if (moved < 0 && fd <= 2) {
+    *reason = std::strerror(errno);
     close(fd);
-    if (high < 0) {
-      *reason = std::strerror(errno);
-      return -1;
-    }
-    fd = high;
+    return -1;
+  }
+  if (moved >= 0) {
+    const bool lower = fd <= 2 || moved < fd;
+    close(lower ? fd : moved);
+    if (lower) fd = moved;
   }
   const int now = fcntl(fd, F_GETFL);
   if (now < 0 || fcntl(fd, F_SETFL, now & ~O_NONBLOCK) != 0) {
