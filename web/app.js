@@ -181,7 +181,13 @@
     entry.way.textContent = hasSignature(entry)
       ? (entry.handle ? 'writes in place' : 'offers a toggled copy') : '';
     entry.note.textContent = hasSignature(entry) && entry.handle ? '(' + IN_PLACE_NOTE + ')' : '';
-    entry.save.hidden = !entry.copy;
+    // The link is there only while a copy is: a row without one has none.
+    if (entry.copy && !entry.save) {
+      entry.save = entry.controls.insertBefore(element('a', 'save'), entry.remove);
+    } else if (!entry.copy && entry.save) {
+      entry.save.remove();
+      entry.save = null;
+    }
     if (entry.copy) {
       entry.save.href = entry.copy.url;
       entry.save.download = entry.copy.name;
@@ -261,9 +267,10 @@
     entry.note = way.appendChild(element('span', 'way-note size'));
     entry.message = li.appendChild(element('span', 'message'));
     const controls = li.appendChild(element('span', 'controls'));
+    entry.controls = controls;
     entry.button = controls.appendChild(element('button', 'toggle'));
     entry.button.type = 'button';
-    entry.save = controls.appendChild(element('a', 'save'));
+    entry.save = null;
     entry.remove = controls.appendChild(element('button', 'remove'));
     entry.remove.type = 'button';
     label(entry.remove, 'Remove', name);

@@ -183,7 +183,7 @@ const rows = (page) => page.$$eval('#files li', (lis) => lis.map((li) => ({
   ioType: li.dataset.ioType === undefined ? null : li.dataset.ioType,
   way: li.querySelector('.way').textContent,
   button: li.querySelector('button.toggle').hidden ? null : li.querySelector('button.toggle').textContent,
-  save: li.querySelector('a.save').hidden ? null : li.querySelector('a.save').getAttribute('download'),
+  save: li.querySelector('a.save') ? li.querySelector('a.save').getAttribute('download') : null,
   message: li.querySelector('.message').textContent,
 })));
 
@@ -331,8 +331,8 @@ try {
   now = await rows(page);
   check('enable all: a link on each row now', order.map((n) => (images.get(n).form ? n : null)),
     now.map((r) => r.save));
-  const links = await page.$$('#files li a.save:not([hidden])');
-  const before = await page.$$eval('#files li a.save:not([hidden])', (as) => as.map((a) => a.download));
+  const links = await page.$$('#files li a.save');
+  const before = await page.$$eval('#files li a.save', (as) => as.map((a) => a.download));
   for (let i = 0; i < links.length; i++) {
     if (disabledNames.includes(before[i])) await links[i].click();
   }
