@@ -32,16 +32,6 @@ const sigflipSave = (() => {
     return asked.then((state) => state, () => 'blocked');
   }
 
-  // Whether writing is already allowed, without asking.
-  async function mayWrite(handle) {
-    if (!handle.queryPermission) return true;
-    try {
-      return (await handle.queryPermission({mode: 'readwrite'})) === 'granted';
-    } catch (error) {
-      return false;
-    }
-  }
-
   // Four bytes into the user's file: the browser writes a full copy and
   // swaps it in when the stream closes, or leaves the file as it was.
   // Resolves to the file as it is afterwards.
@@ -100,5 +90,5 @@ const sigflipSave = (() => {
     return free;
   }
 
-  return {askToWrite, mayWrite, writeInPlace, makeCopy, saveInto};
+  return {askToWrite, writeInPlace, makeCopy, saveInto};
 })();
