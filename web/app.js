@@ -17,6 +17,7 @@
   const openButton = $('open');
   const wayNote = $('way');
   const announcer = $('announce');
+  const {t, count} = sigflipI18n;
 
   // Writing in place needs the File System Access API: a handle from the
   // open picker or from a dropped file, and a writable stream on it.
@@ -28,21 +29,27 @@
   const canSaveAll = typeof window.showDirectoryPicker === 'function';
   openButton.hidden = !canPick;
   saveAll.hidden = !canSaveAll;
-  const inPlace = [canPick ? 'opened with "Open for writing"' : '', canDrop ? 'dropped here' : '']
-    .filter(Boolean).join(' or ');
-  wayNote.textContent = (inPlace
-    ? `Images ${inPlace} are changed in place: four bytes of the file itself. ` +
-      'Images picked with "Choose images" get a toggled copy to save under the same name, ' +
-      'and the picked file is not changed.'
-    : 'This browser cannot write to your files: each toggle offers a toggled copy to save ' +
-      'under the same name, and the picked file is not changed.') +
-    ' Copies are saved with the link on each image' +
-    (canSaveAll ? ', or all at once into a folder you pick.' : '.');
+  // A button's name as sentences quote it: without the ellipsis that says
+  // it opens a dialog.
+  const buttonName = (key) => t(key).replace(/\s*…$/u, '');
+  function showWay() {
+    const names = {open: t('open'), choose: t('choose')};
+    const way = canPick && canDrop ? 'wayPickDrop' : canPick ? 'wayPick' : canDrop ? 'wayDrop' : 'wayNone';
+    wayNote.textContent = t('twoSentences',
+      {first: t(way, names), second: t(canSaveAll ? 'copiesLinkFolder' : 'copiesLink')});
+  }
 
-  const UNREADABLE = 'the file could not be read: it was moved, changed or is no longer allowed; pick it again';
-  const IN_PLACE_NOTE = 'the browser writes a full copy of the file and swaps it in, so it needs ' +
-    'free space as large as the image and takes a few seconds on large ones';
   const QUIET_MS = 500;
+
+  // The whole page in the chosen language at once, the rows listed
+  // included, each from what it holds: no image is read again.
+  sigflipI18n.start($('language'));
+  showWay();
+  sigflipI18n.onChange(() => {
+    showWay();
+    announcer.textContent = '';
+    entries.forEach(show);
+  });
 
   // Reading happens in a Worker; a page opened from a local folder has none,
   // and reads on the page itself, a window at a time.
@@ -92,25 +99,28 @@
 
   const hexBytes = (bytes) =>
     bytes.map((b) => b.toString(16).toUpperCase().padStart(2, '0')).join(' ');
-  const where = (offset) => `0x${offset.toString(16)} (${offset.toLocaleString('en-US')})`;
+  // The hex offset as it is everywhere; the decimal as the user writes numbers.
+  const where = (offset) => `0x${offset.toString(16)} (${sigflipI18n.number(offset)})`;
   const other = (state) => (state === 'enabled' ? 'disabled' : 'enabled');
-  const verb = (state) => (state === 'enabled' ? 'Enable' : 'Disable');
+  const verb = (state) => t(state === 'enabled' ? 'enable' : 'disable');
+  // A word for each state, from keys that end in the state's name.
+  const byState = (prefix, state) => prefix + state[0].toUpperCase() + state.slice(1);
 
   function describeSize(size) {
-    const mib = size / (1024 * 1024);
-    return size.toLocaleString('en-US') + ' bytes' +
-      (size >= 1024 * 1024 ? ' (' + mib.toFixed(1) + ' MiB)' : '');
+    const bytes = count('bytes', size);
+    return size >= 1024 * 1024
+      ? t('sizeMiB', {bytes, mib: sigflipI18n.oneDecimal(size / (1024 * 1024))}) : bytes;
   }
 
   function describeDriver(header) {
-    if (!header) return 'signature found; the header after it is not a DLDI header';
-    if (header.stub) return 'no driver patched in (the default stub)';
+    if (!header) return t('notHeader');
+    if (header.stub) return t('stub');
     const f = header.features;
-    const io = (f & 1) && (f & 2) ? 'reads and writes' : (f & 1) ? 'reads only'
-      : (f & 2) ? 'writes only' : 'neither reads nor writes';
-    const slots = [(f & 0x10) ? 'GBA slot' : '', (f & 0x20) ? 'DS slot' : ''].filter(Boolean);
-    return `driver: ${header.name} (${header.ioType}), ${io}` +
-      (slots.length ? ', ' + slots.join(' and ') : '');
+    const io = t((f & 1) && (f & 2) ? 'readsWrites' : (f & 1) ? 'readsOnly'
+      : (f & 2) ? 'writesOnly' : 'noReadsWrites');
+    const slots = (f & 0x30) === 0x30 ? 'slotBoth' : (f & 0x10) ? 'slotGba' : (f & 0x20) ? 'slotDs' : '';
+    const values = {name: header.name, ioType: header.ioType, io};
+    return slots ? t('driverSlots', {...values, slots: t(slots)}) : t('driver', values);
   }
 
   function element(tag, className, text) {
@@ -143,14 +153,14 @@
   function statusText(entry) {
     const {found} = entry;
     switch (entry.state) {
-      case 'reading': return entry.queued ? 'waiting' : 'reading…';
-      case 'enabled': return 'enabled: DLDI signature at offset ' + where(found.offset);
-      case 'disabled': return 'disabled: marker at offset ' + where(found.offset);
+      case 'reading': return t(entry.queued ? 'queued' : 'reading');
+      case 'enabled': return t('statusEnabled', {where: where(found.offset)});
+      case 'disabled': return t('statusDisabled', {where: where(found.offset)});
       case 'neither':
-        if (found && found.empty) return 'empty file';
-        if (found && found.zip) return 'a zip archive: extract the image from it first';
-        return 'neither form of the signature: nothing to toggle';
-      default: return entry.error;
+        if (found && found.empty) return t('emptyFile');
+        if (found && found.zip) return t('zipArchive');
+        return t('neither');
+      default: return t(entry.error);
     }
   }
 
@@ -166,7 +176,9 @@
       delete li.dataset.driver;
       delete li.dataset.ioType;
     }
+    entry.size.textContent = entry.file ? describeSize(entry.file.size) : '';
     entry.status.textContent = statusText(entry);
+    entry.progress.setAttribute('aria-label', t('readingName', {name: entry.nameNode.textContent}));
     entry.driver.textContent = hasSignature(entry) ? describeDriver(found.header) : '';
     entry.hex.textContent = hasSignature(entry) ? hexBytes(found.signature) : '';
     entry.progress.hidden = !(entry.state === 'reading' && !entry.queued);
@@ -178,9 +190,10 @@
     entry.button.hidden = !toggles;
     entry.button.disabled = entry.busy;
     if (toggles) label(entry.button, verb(other(entry.state)), entry.file.name);
-    entry.way.textContent = hasSignature(entry)
-      ? (entry.handle ? 'writes in place' : 'offers a toggled copy') : '';
-    entry.note.textContent = hasSignature(entry) && entry.handle ? '(' + IN_PLACE_NOTE + ')' : '';
+    entry.way.textContent = hasSignature(entry) ? t(entry.handle ? 'writesInPlace' : 'offersCopy') : '';
+    entry.note.textContent = hasSignature(entry) && entry.handle ? t('inPlaceNote') : '';
+    entry.message.textContent = entry.said ? entry.said() : '';
+    entry.message.classList.toggle('error', entry.saidError);
     // The link is there only while a copy is: a row without one has none.
     if (entry.copy && !entry.save) {
       entry.save = entry.controls.insertBefore(element('a', 'save'), entry.remove);
@@ -191,8 +204,9 @@
     if (entry.copy) {
       entry.save.href = entry.copy.url;
       entry.save.download = entry.copy.name;
-      label(entry.save, `Save the ${entry.copy.state} copy`, entry.copy.name);
+      label(entry.save, t(byState('save', entry.copy.state)), entry.copy.name);
     }
+    label(entry.remove, t('remove'), entry.nameNode.textContent);
     entry.remove.disabled = entry.busy;
     refreshActions();
   }
@@ -212,9 +226,13 @@
     return entry.handle !== null || !(entry.copy && entry.copy.state === state);
   }
 
-  function say(entry, text, isError) {
-    entry.message.textContent = text;
-    entry.message.classList.toggle('error', Boolean(isError));
+  // A row's message is kept as the words to say, not as text, so that a
+  // change of language says it again in the new one.
+  function say(entry, words, isError) {
+    entry.said = words;
+    entry.saidError = Boolean(isError);
+    entry.message.textContent = words ? words() : '';
+    entry.message.classList.toggle('error', entry.saidError);
   }
 
   async function read(entry) {
@@ -234,14 +252,14 @@
     } catch (error) {
       if (entry.file !== file) return;
       entry.state = 'error';
-      entry.error = error.message === 'not enough memory to read the image'
-        ? error.message : UNREADABLE;
+      entry.error = error.message === 'not enough memory to read the image' ? 'noMemory' : 'unreadable';
     }
     entry.queued = false;
     show(entry);
     if (entries.includes(entry)) {
-      const driver = hasSignature(entry) ? '; ' + describeDriver(entry.found.header) : '';
-      announce(`${entry.file.name}: ${statusText(entry)}${driver}`);
+      const status = statusText(entry);
+      announce(t('announce', {name: entry.file.name, text: hasSignature(entry)
+        ? t('statusDriver', {status, driver: describeDriver(entry.found.header)}) : status}));
     }
   }
 
@@ -253,12 +271,12 @@
   function newRow(name) {
     const li = element('li');
     const entry = {file: null, handle: null, li, state: 'reading', queued: true, found: null,
-      busy: false, quietUntil: 0, copy: null, error: ''};
+      busy: false, quietUntil: 0, copy: null, error: '', said: null, saidError: false};
     entry.nameNode = li.appendChild(element('span', 'name', name));
     entry.size = li.appendChild(element('span', 'size'));
     entry.status = li.appendChild(element('span', 'status'));
     entry.progress = li.appendChild(element('progress'));
-    entry.progress.setAttribute('aria-label', 'Reading ' + name);
+    entry.progress.setAttribute('aria-label', t('readingName', {name}));
     entry.driver = li.appendChild(element('span', 'driver'));
     entry.hex = li.appendChild(element('code', 'hex'));
     const way = li.appendChild(element('span', 'way-line'));
@@ -273,7 +291,7 @@
     entry.save = null;
     entry.remove = controls.appendChild(element('button', 'remove'));
     entry.remove.type = 'button';
-    label(entry.remove, 'Remove', name);
+    label(entry.remove, t('remove'), name);
     entry.button.addEventListener('click', () => {
       if (hasSignature(entry)) act([entry], other(entry.state), true);
     });
@@ -287,11 +305,8 @@
     entry.file = file;
     entry.handle = handle;
     entry.nameNode.textContent = file.name;
-    entry.size.textContent = describeSize(file.size);
-    entry.progress.setAttribute('aria-label', 'Reading ' + file.name);
-    label(entry.remove, 'Remove', file.name);
     dropCopy(entry);
-    say(entry, '');
+    say(entry, null);
     return read(entry);
   }
 
@@ -307,12 +322,12 @@
     return setFile(row || newRow(file.name), file, handle);
   }
 
-  function failRow(entry, text) {
+  function failRow(entry, key) {
     entry.state = 'error';
     entry.queued = false;
-    entry.error = text;
+    entry.error = key;
     show(entry);
-    announce(`${entry.nameNode.textContent}: ${text}`);
+    announce(t('announce', {name: entry.nameNode.textContent, text: t(key)}));
   }
 
   function removeEntry(entry) {
@@ -335,61 +350,61 @@
   // Writes one in-place row; `asked` is the permission asked for within
   // the click.
   async function writeRow(entry, found, asked) {
-    say(entry, 'asking for permission to write…');
+    say(entry, () => t('askingPermission'));
     const permission = await asked;
     if (permission === 'blocked') {
-      say(entry, `Not written: click ${verb(other(found.state))} on this row to allow writing.`, true);
+      say(entry, () => t('notWrittenClick', {button: verb(other(found.state))}), true);
       return;
     }
     if (permission !== 'granted') {
-      say(entry, 'Not written: writing to the image was not allowed; nothing was written.', true);
+      say(entry, () => t('notWrittenDenied'), true);
       return;
     }
-    say(entry, 'writing…');
+    say(entry, () => t('writing'));
     const target = other(found.state);
     try {
       entry.file = await sigflipSave.writeInPlace(entry.handle, found);
     } catch (error) {
-      say(entry, 'Not written: ' + (error.name === 'ChangedError' ? error.message
-        : 'the file could not be written (' + (error.message || error.name) +
-          '); the browser leaves it as it was'), true);
+      // The browser's own reason, in the browser's words.
+      const reason = error.message || error.name;
+      say(entry, error.name === 'ChangedError' ? () => t('notWrittenChanged')
+        : () => t('notWrittenFailed', {reason}), true);
       return;
     }
-    entry.size.textContent = describeSize(entry.file.size);
     await read(entry);
     const now = entry.state;
-    say(entry, now === target
-      ? `${target === 'enabled' ? 'Enabled' : 'Disabled'} in place at ${where(found.offset)}.`
-      : `Written, but the file now reads as ${now}.`, now !== target);
-    announce(`${entry.file.name}: ${entry.message.textContent}`);
+    const result = now === target ? target + 'InPlace'
+      : byState('writtenBut', ['enabled', 'disabled', 'neither'].includes(now) ? now : 'error');
+    say(entry, () => t(result, {where: where(found.offset)}), now !== target);
+    announce(t('announce', {name: entry.file.name, text: entry.message.textContent}));
   }
 
   // Makes the copy of one picked file; the row's own click offers it at
   // once, a click for several leaves each link for the user's own click.
   async function copyRow(entry, found, single) {
     const target = other(found.state);
-    say(entry, 'making the copy…');
+    say(entry, () => t('makingCopy'));
     let blob;
     try {
       blob = await sigflipSave.makeCopy(entry.file, found);
     } catch (error) {
-      say(entry, 'No copy made: ' + (error.name === 'ChangedError' ? error.message : UNREADABLE), true);
+      const why = error.name === 'ChangedError' ? 'noCopyChanged' : 'noCopyUnreadable';
+      say(entry, () => t(why), true);
       return;
     }
     dropCopy(entry);
     entry.copy = {state: target, name: entry.file.name, url: URL.createObjectURL(blob), blob,
       savedTo: null};
     show(entry);
+    const name = entry.file.name;
     if (single) {
       entry.save.click();
-      say(entry, `A ${target} copy of ${entry.file.name} was offered to the browser as a download; ` +
-        `the picked file is still ${found.state}. The link saves it again.`);
+      say(entry, () => t(byState('offered', target), {name}));
     } else {
-      say(entry, `A ${target} copy of ${entry.file.name} is ready: save it with its link` +
-        (canSaveAll ? ' or with "Save all copies to a folder"' : '') +
-        `; the picked file is still ${found.state}.`);
+      const ready = byState('ready', target) + (canSaveAll ? 'Folder' : '');
+      say(entry, () => t(ready, {name, saveAll: buttonName('saveAll')}));
     }
-    announce(`${entry.file.name}: ${entry.message.textContent}`);
+    announce(t('announce', {name, text: entry.message.textContent}));
   }
 
   // Sets each row to `target`, from the state it showed when clicked.
@@ -400,7 +415,7 @@
     const jobs = work.map((entry) => {
       const found = entry.found;
       entry.busy = true;
-      say(entry, 'waiting for its turn…');
+      say(entry, () => t('waitingTurn'));
       show(entry);
       const asked = entry.handle ? sigflipSave.askToWrite(entry.handle) : null;
       return {entry, found, asked};
@@ -430,24 +445,28 @@
     for (const entry of entries.filter((e) => e.copy && !e.busy)) {
       entry.busy = true;
       show(entry);
+      const {state, name} = entry.copy;
       try {
-        const name = await sigflipSave.saveInto(folder, entry.copy.name, entry.copy.blob);
+        const saved = await sigflipSave.saveInto(folder, name, entry.copy.blob);
         entry.copy.savedTo = folder.name;
-        say(entry, `The ${entry.copy.state} copy was saved to ${folder.name}` +
-          (name === entry.copy.name ? '.' : ` as ${name}, since ${entry.copy.name} was there already.`));
+        const words = byState('saved', state) + (saved === name ? '' : 'As');
+        say(entry, () => t(words, {folder: folder.name, saved, name}));
       } catch (error) {
-        say(entry, `Not saved to ${folder.name}: ${error.message || error.name}.`, true);
+        // The browser's own reason, unless it is the page's.
+        const reason = error.name === 'TooManyNamesError' ? null : error.message || error.name;
+        say(entry, () => t('notSaved',
+          {folder: folder.name, reason: reason === null ? t('tooManyNames', {name}) : reason}), true);
       } finally {
         entry.busy = false;
         show(entry);
-        announce(`${entry.file.name}: ${entry.message.textContent}`);
+        announce(t('announce', {name: entry.file.name, text: entry.message.textContent}));
       }
     }
   });
 
   clearButton.addEventListener('click', () => {
     for (const entry of entries.slice()) removeEntry(entry);
-    announce('The list is empty.');
+    announce(t('listEmpty'));
   });
 
   function addFiles(files) {
@@ -460,11 +479,11 @@
       if (!handle) return Promise.resolve();
       const row = newRow(handle.name);
       if (handle.kind === 'directory') {
-        failRow(row, 'folders are not opened: drop the images inside it');
+        failRow(row, 'folder');
         return Promise.resolve();
       }
       return handle.getFile().then((file) => addFile(file, handle, row),
-        () => failRow(row, UNREADABLE));
+        () => failRow(row, 'unreadable'));
     }));
   }
 
@@ -512,7 +531,7 @@
     items.forEach((item, i) => {
       const entry = item.webkitGetAsEntry ? item.webkitGetAsEntry() : null;
       if (entry && entry.isDirectory) {
-        failRow(newRow(entry.name), 'folders are not opened: drop the images inside it');
+        failRow(newRow(entry.name), 'folder');
       } else if (files[i]) {
         addFile(files[i], null, null);
       }

@@ -71,7 +71,9 @@ const sigflipSave = (() => {
         throw error;
       }
     }
-    throw new Error('the folder already holds too many files named ' + name);
+    const error = new Error('the folder already holds too many files named ' + name);
+    error.name = 'TooManyNamesError';
+    throw error;
   }
 
   // Writes the copy into the folder; resolves to the name it got there.

@@ -261,7 +261,10 @@ try {
   check('the footer shows the version', true,
     /sigflip \d+\.\d+\.\d+/.test(await page.$eval('footer', (f) => f.textContent)));
   await page.keyboard.press('Tab');
-  check('keyboard: the first Tab stop is the file picker', 'images',
+  check('keyboard: the first Tab stop is the language picker in the header', 'language',
+    await page.evaluate(() => document.activeElement.id));
+  await page.keyboard.press('Tab');
+  check('keyboard: the next is the file picker', 'images',
     await page.evaluate(() => document.activeElement.id));
   check('keyboard: the picker\'s label shows focus', 'solid',
     await page.evaluate(() => getComputedStyle(document.getElementById('choose')).outlineStyle));

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+// The page in English: every word it shows or announces. Every other
+// catalog holds these keys and no others, with the same {placeholders};
+// a count is an object with one entry per plural form of the language.
+'use strict';
+
+(self.sigflipCatalogs = self.sigflipCatalogs || {}).en = {
+  title: 'sigflip: DLDI on or off',
+  manifestDescription: 'Switches the DLDI signature of Nintendo DS homebrew images on or off, in the page.',
+  intro: 'Switches the DLDI signature of Nintendo DS homebrew images on or off, and shows which ' +
+    'driver each carries. Everything happens in this page: no image is sent anywhere.',
+  language: 'Language',
+  imagesHeading: 'Images',
+  dropOr: 'Drop images anywhere on this page, or',
+  choose: 'Choose images',
+  open: 'Open for writing',
+  allImages: 'All images',
+  disableAll: 'Disable all',
+  enableAll: 'Enable all',
+  saveAll: 'Save all copies to a folder…',
+  clear: 'Clear the list',
+  pickedImages: 'Picked images',
+  licence: 'MIT licence',
+  offlineOnce: 'works offline once loaded',
+
+  wayPickDrop: 'Images opened with "{open}" or dropped here are changed in place: four bytes of the ' +
+    'file itself. Images picked with "{choose}" get a toggled copy to save under the same name, ' +
+    'and the picked file is not changed.',
+  wayPick: 'Images opened with "{open}" are changed in place: four bytes of the file itself. ' +
+    'Images picked with "{choose}" get a toggled copy to save under the same name, and the picked ' +
+    'file is not changed.',
+  wayDrop: 'Images dropped here are changed in place: four bytes of the file itself. Images picked ' +
+    'with "{choose}" get a toggled copy to save under the same name, and the picked file is not changed.',
+  wayNone: 'This browser cannot write to your files: each toggle offers a toggled copy to save under ' +
+    'the same name, and the picked file is not changed.',
+  copiesLink: 'Copies are saved with the link on each image.',
+  copiesLinkFolder: 'Copies are saved with the link on each image, or all at once into a folder you pick.',
+  twoSentences: '{first} {second}',
+
+  queued: 'waiting',
+  reading: 'reading…',
+  statusEnabled: 'enabled: DLDI signature at offset {where}',
+  statusDisabled: 'disabled: marker at offset {where}',
+  emptyFile: 'empty file',
+  zipArchive: 'a zip archive: extract the image from it first',
+  neither: 'neither form of the signature: nothing to toggle',
+  unreadable: 'the file could not be read: it was moved, changed or is no longer allowed; pick it again',
+  noMemory: 'not enough memory to read the image',
+  folder: 'folders are not opened: drop the images inside it',
+  bytes: {one: '{n} byte', other: '{n} bytes'},
+  sizeMiB: '{bytes} ({mib} MiB)',
+
+  notHeader: 'signature found; the header after it is not a DLDI header',
+  stub: 'no driver patched in (the default stub)',
+  driver: 'driver: {name} ({ioType}), {io}',
+  driverSlots: 'driver: {name} ({ioType}), {io}, {slots}',
+  readsWrites: 'reads and writes',
+  readsOnly: 'reads only',
+  writesOnly: 'writes only',
+  noReadsWrites: 'neither reads nor writes',
+  slotGba: 'GBA slot',
+  slotDs: 'DS slot',
+  slotBoth: 'GBA slot and DS slot',
+
+  enable: 'Enable',
+  disable: 'Disable',
+  remove: 'Remove',
+  saveEnabled: 'Save the enabled copy',
+  saveDisabled: 'Save the disabled copy',
+  readingName: 'Reading {name}',
+  writesInPlace: 'writes in place',
+  offersCopy: 'offers a toggled copy',
+  inPlaceNote: '(the browser writes a full copy of the file and swaps it in, so it needs free space ' +
+    'as large as the image and takes a few seconds on large ones)',
+
+  askingPermission: 'asking for permission to write…',
+  notWrittenClick: 'Not written: click {button} on this row to allow writing.',
+  notWrittenDenied: 'Not written: writing to the image was not allowed; nothing was written.',
+  writing: 'writing…',
+  notWrittenChanged: 'Not written: the image changed since it was read; nothing was written',
+  notWrittenFailed: 'Not written: the file could not be written ({reason}); the browser leaves it as it was',
+  enabledInPlace: 'Enabled in place at {where}.',
+  disabledInPlace: 'Disabled in place at {where}.',
+  writtenButEnabled: 'Written, but the file now reads as enabled.',
+  writtenButDisabled: 'Written, but the file now reads as disabled.',
+  writtenButNeither: 'Written, but the file now reads as neither.',
+  writtenButError: 'Written, but the file now reads as error.',
+  makingCopy: 'making the copy…',
+  noCopyChanged: 'No copy made: the image changed since it was read; nothing was written',
+  noCopyUnreadable: 'No copy made: the file could not be read: it was moved, changed or is no ' +
+    'longer allowed; pick it again',
+  offeredEnabled: 'A enabled copy of {name} was offered to the browser as a download; the picked ' +
+    'file is still disabled. The link saves it again.',
+  offeredDisabled: 'A disabled copy of {name} was offered to the browser as a download; the picked ' +
+    'file is still enabled. The link saves it again.',
+  readyEnabled: 'A enabled copy of {name} is ready: save it with its link; the picked file is still disabled.',
+  readyEnabledFolder: 'A enabled copy of {name} is ready: save it with its link or with "{saveAll}"; ' +
+    'the picked file is still disabled.',
+  readyDisabled: 'A disabled copy of {name} is ready: save it with its link; the picked file is still enabled.',
+  readyDisabledFolder: 'A disabled copy of {name} is ready: save it with its link or with "{saveAll}"; ' +
+    'the picked file is still enabled.',
+  waitingTurn: 'waiting for its turn…',
+  savedEnabled: 'The enabled copy was saved to {folder}.',
+  savedEnabledAs: 'The enabled copy was saved to {folder} as {saved}, since {name} was there already.',
+  savedDisabled: 'The disabled copy was saved to {folder}.',
+  savedDisabledAs: 'The disabled copy was saved to {folder} as {saved}, since {name} was there already.',
+  notSaved: 'Not saved to {folder}: {reason}.',
+  tooManyNames: 'the folder already holds too many files named {name}',
+  listEmpty: 'The list is empty.',
+  announce: '{name}: {text}',
+  statusDriver: '{status}; {driver}',
+};

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: MIT
+// The page in Spanish.
+'use strict';
+
+(self.sigflipCatalogs = self.sigflipCatalogs || {}).es = {
+  title: 'sigflip: activar o desactivar DLDI',
+  manifestDescription: 'Activa o desactiva la firma DLDI de las imágenes homebrew de Nintendo DS, en la propia página.',
+  intro: 'Activa o desactiva la firma DLDI de las imágenes homebrew de Nintendo DS y muestra qué ' +
+    'controlador lleva cada una. Todo ocurre en esta página: ninguna imagen se envía a ningún sitio.',
+  language: 'Idioma',
+  imagesHeading: 'Imágenes',
+  dropOr: 'Suelta imágenes en cualquier parte de esta página, o bien',
+  choose: 'Elegir imágenes',
+  open: 'Abrir para escribir',
+  allImages: 'Todas las imágenes',
+  disableAll: 'Desactivar todas',
+  enableAll: 'Activar todas',
+  saveAll: 'Guardar todas las copias en una carpeta…',
+  clear: 'Vaciar la lista',
+  pickedImages: 'Imágenes elegidas',
+  licence: 'Licencia MIT',
+  offlineOnce: 'funciona sin conexión una vez cargada',
+
+  wayPickDrop: 'Las imágenes abiertas con «{open}» o soltadas aquí se modifican directamente: cambian ' +
+    'cuatro bytes del propio archivo. Las elegidas con «{choose}» reciben una copia modificada para ' +
+    'guardar con el mismo nombre, y el archivo elegido no se toca.',
+  wayPick: 'Las imágenes abiertas con «{open}» se modifican directamente: cambian cuatro bytes del ' +
+    'propio archivo. Las elegidas con «{choose}» reciben una copia modificada para guardar con el ' +
+    'mismo nombre, y el archivo elegido no se toca.',
+  wayDrop: 'Las imágenes soltadas aquí se modifican directamente: cambian cuatro bytes del propio ' +
+    'archivo. Las elegidas con «{choose}» reciben una copia modificada para guardar con el mismo ' +
+    'nombre, y el archivo elegido no se toca.',
+  wayNone: 'Este navegador no puede escribir en tus archivos: cada cambio ofrece una copia modificada ' +
+    'para guardar con el mismo nombre, y el archivo elegido no se toca.',
+  copiesLink: 'Las copias se guardan con el enlace de cada imagen.',
+  copiesLinkFolder: 'Las copias se guardan con el enlace de cada imagen, o todas a la vez en una ' +
+    'carpeta que elijas.',
+  twoSentences: '{first} {second}',
+
+  queued: 'en espera',
+  reading: 'leyendo…',
+  statusEnabled: 'activada: firma DLDI en la posición {where}',
+  statusDisabled: 'desactivada: marca en la posición {where}',
+  emptyFile: 'archivo vacío',
+  zipArchive: 'un archivo zip: extrae primero la imagen',
+  neither: 'no tiene la firma en ninguna de sus formas: no hay nada que cambiar',
+  unreadable: 'no se pudo leer el archivo: se movió, cambió o ya no se permite el acceso; vuelve a elegirlo',
+  noMemory: 'no hay memoria suficiente para leer la imagen',
+  folder: 'las carpetas no se abren: suelta las imágenes que contiene',
+  bytes: {one: '{n} byte', many: '{n} de bytes', other: '{n} bytes'},
+  sizeMiB: '{bytes} ({mib} MiB)',
+
+  notHeader: 'firma encontrada; lo que sigue no es una cabecera DLDI',
+  stub: 'ningún controlador aplicado (el stub predeterminado)',
+  driver: 'controlador: {name} ({ioType}), {io}',
+  driverSlots: 'controlador: {name} ({ioType}), {io}, {slots}',
+  readsWrites: 'lee y escribe',
+  readsOnly: 'solo lee',
+  writesOnly: 'solo escribe',
+  noReadsWrites: 'ni lee ni escribe',
+  slotGba: 'ranura GBA',
+  slotDs: 'ranura DS',
+  slotBoth: 'ranura GBA y ranura DS',
+
+  enable: 'Activar',
+  disable: 'Desactivar',
+  remove: 'Quitar',
+  saveEnabled: 'Guardar la copia activada',
+  saveDisabled: 'Guardar la copia desactivada',
+  readingName: 'Leyendo {name}',
+  writesInPlace: 'modifica el propio archivo',
+  offersCopy: 'ofrece una copia modificada',
+  inPlaceNote: '(el navegador escribe una copia completa del archivo y la pone en su lugar, así que ' +
+    'necesita tanto espacio libre como ocupa la imagen y tarda unos segundos con las grandes)',
+
+  askingPermission: 'pidiendo permiso para escribir…',
+  notWrittenClick: 'No se escribió: pulsa «{button}» en esta fila para permitir la escritura.',
+  notWrittenDenied: 'No se escribió: no se permitió escribir en la imagen; no se ha escrito nada.',
+  writing: 'escribiendo…',
+  notWrittenChanged: 'No se escribió: la imagen cambió desde que se leyó; no se ha escrito nada',
+  notWrittenFailed: 'No se escribió: no se pudo escribir el archivo ({reason}); el navegador lo deja ' +
+    'como estaba',
+  enabledInPlace: 'Activada en el propio archivo, en {where}.',
+  disabledInPlace: 'Desactivada en el propio archivo, en {where}.',
+  writtenButEnabled: 'Escrito, pero ahora el archivo se lee como activado.',
+  writtenButDisabled: 'Escrito, pero ahora el archivo se lee como desactivado.',
+  writtenButNeither: 'Escrito, pero ahora el archivo no tiene la firma en ninguna de sus formas.',
+  writtenButError: 'Escrito, pero ahora el archivo no se puede leer.',
+  makingCopy: 'haciendo la copia…',
+  noCopyChanged: 'No se hizo la copia: la imagen cambió desde que se leyó; no se ha escrito nada',
+  noCopyUnreadable: 'No se hizo la copia: no se pudo leer el archivo: se movió, cambió o ya no se ' +
+    'permite el acceso; vuelve a elegirlo',
+  offeredEnabled: 'Se ofreció al navegador una copia activada de {name} como descarga; el archivo ' +
+    'elegido sigue desactivado. El enlace la vuelve a guardar.',
+  offeredDisabled: 'Se ofreció al navegador una copia desactivada de {name} como descarga; el archivo ' +
+    'elegido sigue activado. El enlace la vuelve a guardar.',
+  readyEnabled: 'La copia activada de {name} está lista: guárdala con su enlace; el archivo elegido ' +
+    'sigue desactivado.',
+  readyEnabledFolder: 'La copia activada de {name} está lista: guárdala con su enlace o con ' +
+    '«{saveAll}»; el archivo elegido sigue desactivado.',
+  readyDisabled: 'La copia desactivada de {name} está lista: guárdala con su enlace; el archivo ' +
+    'elegido sigue activado.',
+  readyDisabledFolder: 'La copia desactivada de {name} está lista: guárdala con su enlace o con ' +
+    '«{saveAll}»; el archivo elegido sigue activado.',
+  waitingTurn: 'esperando su turno…',
+  savedEnabled: 'La copia activada se guardó en {folder}.',
+  savedEnabledAs: 'La copia activada se guardó en {folder} como {saved}, porque {name} ya existía allí.',
+  savedDisabled: 'La copia desactivada se guardó en {folder}.',
+  savedDisabledAs: 'La copia desactivada se guardó en {folder} como {saved}, porque {name} ya existía allí.',
+  notSaved: 'No se guardó en {folder}: {reason}.',
+  tooManyNames: 'la carpeta ya tiene demasiados archivos llamados {name}',
+  listEmpty: 'La lista está vacía.',
+  announce: '{name}: {text}',
+  statusDriver: '{status}; {driver}',
+};

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: MIT
+// The page in French: a no-break space before : and ; and inside « ».
+'use strict';
+
+(self.sigflipCatalogs = self.sigflipCatalogs || {}).fr = {
+  title: 'sigflip\u00a0: activer ou désactiver DLDI',
+  manifestDescription: 'Active ou désactive la signature DLDI des images homebrew Nintendo DS, ' +
+    'directement dans la page.',
+  intro: 'Active ou désactive la signature DLDI des images homebrew Nintendo DS et indique le pilote ' +
+    'de chacune. Tout se passe dans cette page\u00a0: aucune image n’est envoyée nulle part.',
+  language: 'Langue',
+  imagesHeading: 'Images',
+  dropOr: 'Déposez des images n’importe où sur cette page, ou',
+  choose: 'Choisir des images',
+  open: 'Ouvrir en écriture',
+  allImages: 'Toutes les images',
+  disableAll: 'Tout désactiver',
+  enableAll: 'Tout activer',
+  saveAll: 'Enregistrer toutes les copies dans un dossier…',
+  clear: 'Vider la liste',
+  pickedImages: 'Images choisies',
+  licence: 'Licence MIT',
+  offlineOnce: 'fonctionne hors ligne une fois chargé',
+
+  wayPickDrop: 'Les images ouvertes avec «\u00a0{open}\u00a0» ou déposées ici sont modifiées ' +
+    'directement\u00a0: seuls quatre octets du fichier lui-même changent. Pour celles choisies avec ' +
+    '«\u00a0{choose}\u00a0», une copie modifiée est proposée, à enregistrer sous le même nom, et le ' +
+    'fichier choisi reste intact.',
+  wayPick: 'Les images ouvertes avec «\u00a0{open}\u00a0» sont modifiées directement\u00a0: seuls ' +
+    'quatre octets du fichier lui-même changent. Pour celles choisies avec «\u00a0{choose}\u00a0», une ' +
+    'copie modifiée est proposée, à enregistrer sous le même nom, et le fichier choisi reste intact.',
+  wayDrop: 'Les images déposées ici sont modifiées directement\u00a0: seuls quatre octets du fichier ' +
+    'lui-même changent. Pour celles choisies avec «\u00a0{choose}\u00a0», une copie modifiée est ' +
+    'proposée, à enregistrer sous le même nom, et le fichier choisi reste intact.',
+  wayNone: 'Ce navigateur ne peut pas écrire dans vos fichiers\u00a0: chaque bascule propose une copie ' +
+    'modifiée, à enregistrer sous le même nom, et le fichier choisi reste intact.',
+  copiesLink: 'Les copies s’enregistrent avec le lien de chaque image.',
+  copiesLinkFolder: 'Les copies s’enregistrent avec le lien de chaque image, ou toutes à la fois dans ' +
+    'un dossier de votre choix.',
+  twoSentences: '{first} {second}',
+
+  queued: 'en attente',
+  reading: 'lecture…',
+  statusEnabled: 'activée\u00a0: signature DLDI à la position {where}',
+  statusDisabled: 'désactivée\u00a0: marqueur à la position {where}',
+  emptyFile: 'fichier vide',
+  zipArchive: 'une archive zip\u00a0: extrayez-en d’abord l’image',
+  neither: 'aucune des deux formes de la signature\u00a0: rien à basculer',
+  unreadable: 'le fichier n’a pas pu être lu\u00a0: il a été déplacé, modifié ou n’est plus ' +
+    'autorisé\u00a0; choisissez-le à nouveau',
+  noMemory: 'pas assez de mémoire pour lire l’image',
+  folder: 'les dossiers ne s’ouvrent pas\u00a0: déposez les images qu’ils contiennent',
+  bytes: {one: '{n} octet', many: '{n} d’octets', other: '{n} octets'},
+  sizeMiB: '{bytes} ({mib} Mio)',
+
+  notHeader: 'signature trouvée\u00a0; ce qui suit n’est pas un en-tête DLDI',
+  stub: 'aucun pilote intégré (le stub par défaut)',
+  driver: 'pilote\u00a0: {name} ({ioType}), {io}',
+  driverSlots: 'pilote\u00a0: {name} ({ioType}), {io}, {slots}',
+  readsWrites: 'lecture et écriture',
+  readsOnly: 'lecture seule',
+  writesOnly: 'écriture seule',
+  noReadsWrites: 'ni lecture ni écriture',
+  slotGba: 'slot GBA',
+  slotDs: 'slot DS',
+  slotBoth: 'slot GBA et slot DS',
+
+  enable: 'Activer',
+  disable: 'Désactiver',
+  remove: 'Retirer',
+  saveEnabled: 'Enregistrer la copie activée',
+  saveDisabled: 'Enregistrer la copie désactivée',
+  readingName: 'Lecture de {name}',
+  writesInPlace: 'modifie le fichier directement',
+  offersCopy: 'propose une copie modifiée',
+  inPlaceNote: '(le navigateur écrit une copie complète du fichier puis la met à sa place\u00a0: il ' +
+    'faut donc autant d’espace libre que la taille de l’image, et cela prend quelques secondes pour ' +
+    'les grosses)',
+
+  askingPermission: 'demande de l’autorisation d’écrire…',
+  notWrittenClick: 'Non écrit\u00a0: cliquez sur «\u00a0{button}\u00a0» sur cette ligne pour ' +
+    'autoriser l’écriture.',
+  notWrittenDenied: 'Non écrit\u00a0: l’écriture dans l’image n’a pas été autorisée\u00a0; rien n’a ' +
+    'été écrit.',
+  writing: 'écriture…',
+  notWrittenChanged: 'Non écrit\u00a0: l’image a changé depuis sa lecture\u00a0; rien n’a été écrit',
+  notWrittenFailed: 'Non écrit\u00a0: le fichier n’a pas pu être écrit ({reason})\u00a0; le navigateur ' +
+    'le laisse tel quel',
+  enabledInPlace: 'Activée directement dans le fichier, à {where}.',
+  disabledInPlace: 'Désactivée directement dans le fichier, à {where}.',
+  writtenButEnabled: 'Écrit, mais le fichier se lit maintenant comme activé.',
+  writtenButDisabled: 'Écrit, mais le fichier se lit maintenant comme désactivé.',
+  writtenButNeither: 'Écrit, mais le fichier ne contient plus aucune des deux formes de la signature.',
+  writtenButError: 'Écrit, mais le fichier ne peut plus être lu.',
+  makingCopy: 'création de la copie…',
+  noCopyChanged: 'Aucune copie créée\u00a0: l’image a changé depuis sa lecture\u00a0; rien n’a été écrit',
+  noCopyUnreadable: 'Aucune copie créée\u00a0: le fichier n’a pas pu être lu\u00a0: il a été déplacé, ' +
+    'modifié ou n’est plus autorisé\u00a0; choisissez-le à nouveau',
+  offeredEnabled: 'Une copie activée de {name} a été proposée au navigateur en téléchargement\u00a0; ' +
+    'le fichier choisi est toujours désactivé. Le lien l’enregistre à nouveau.',
+  offeredDisabled: 'Une copie désactivée de {name} a été proposée au navigateur en ' +
+    'téléchargement\u00a0; le fichier choisi est toujours activé. Le lien l’enregistre à nouveau.',
+  readyEnabled: 'Une copie activée de {name} est prête\u00a0: enregistrez-la avec son lien\u00a0; le ' +
+    'fichier choisi est toujours désactivé.',
+  readyEnabledFolder: 'Une copie activée de {name} est prête\u00a0: enregistrez-la avec son lien ou ' +
+    'avec «\u00a0{saveAll}\u00a0»\u00a0; le fichier choisi est toujours désactivé.',
+  readyDisabled: 'Une copie désactivée de {name} est prête\u00a0: enregistrez-la avec son lien\u00a0; ' +
+    'le fichier choisi est toujours activé.',
+  readyDisabledFolder: 'Une copie désactivée de {name} est prête\u00a0: enregistrez-la avec son lien ' +
+    'ou avec «\u00a0{saveAll}\u00a0»\u00a0; le fichier choisi est toujours activé.',
+  waitingTurn: 'en attente de son tour…',
+  savedEnabled: 'La copie activée a été enregistrée dans {folder}.',
+  savedEnabledAs: 'La copie activée a été enregistrée dans {folder} sous le nom {saved}, car {name} ' +
+    's’y trouvait déjà.',
+  savedDisabled: 'La copie désactivée a été enregistrée dans {folder}.',
+  savedDisabledAs: 'La copie désactivée a été enregistrée dans {folder} sous le nom {saved}, car ' +
+    '{name} s’y trouvait déjà.',
+  notSaved: 'Non enregistrée dans {folder}\u00a0: {reason}.',
+  tooManyNames: 'le dossier contient déjà trop de fichiers nommés {name}',
+  listEmpty: 'La liste est vide.',
+  announce: '{name}\u00a0: {text}',
+  statusDriver: '{status}\u00a0; {driver}',
+};

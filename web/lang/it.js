@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: MIT
+// The page in Italian.
+'use strict';
+
+(self.sigflipCatalogs = self.sigflipCatalogs || {}).it = {
+  title: 'sigflip: attivare o disattivare DLDI',
+  manifestDescription: 'Attiva o disattiva la firma DLDI delle immagini homebrew per Nintendo DS, ' +
+    'direttamente nella pagina.',
+  intro: 'Attiva o disattiva la firma DLDI delle immagini homebrew per Nintendo DS e mostra quale ' +
+    'driver contiene ciascuna. Tutto avviene in questa pagina: nessuna immagine viene inviata altrove.',
+  language: 'Lingua',
+  imagesHeading: 'Immagini',
+  dropOr: 'Trascina le immagini in un punto qualsiasi della pagina, oppure',
+  choose: 'Scegli immagini',
+  open: 'Apri in scrittura',
+  allImages: 'Tutte le immagini',
+  disableAll: 'Disattiva tutte',
+  enableAll: 'Attiva tutte',
+  saveAll: 'Salva tutte le copie in una cartella…',
+  clear: 'Svuota l’elenco',
+  pickedImages: 'Immagini scelte',
+  licence: 'Licenza MIT',
+  offlineOnce: 'funziona offline dopo il primo caricamento',
+
+  wayPickDrop: 'Le immagini aperte con «{open}» o trascinate qui vengono modificate direttamente: ' +
+    'cambiano quattro byte del file stesso. Per quelle scelte con «{choose}» viene preparata una copia ' +
+    'modificata da salvare con lo stesso nome, e il file scelto non viene toccato.',
+  wayPick: 'Le immagini aperte con «{open}» vengono modificate direttamente: cambiano quattro byte del ' +
+    'file stesso. Per quelle scelte con «{choose}» viene preparata una copia modificata da salvare con ' +
+    'lo stesso nome, e il file scelto non viene toccato.',
+  wayDrop: 'Le immagini trascinate qui vengono modificate direttamente: cambiano quattro byte del file ' +
+    'stesso. Per quelle scelte con «{choose}» viene preparata una copia modificata da salvare con lo ' +
+    'stesso nome, e il file scelto non viene toccato.',
+  wayNone: 'Questo browser non può scrivere nei tuoi file: ogni modifica offre una copia modificata da ' +
+    'salvare con lo stesso nome, e il file scelto non viene toccato.',
+  copiesLink: 'Le copie si salvano con il link di ogni immagine.',
+  copiesLinkFolder: 'Le copie si salvano con il link di ogni immagine, oppure tutte insieme in una ' +
+    'cartella a tua scelta.',
+  twoSentences: '{first} {second}',
+
+  queued: 'in attesa',
+  reading: 'lettura…',
+  statusEnabled: 'attivata: firma DLDI alla posizione {where}',
+  statusDisabled: 'disattivata: marcatore alla posizione {where}',
+  emptyFile: 'file vuoto',
+  zipArchive: 'un archivio zip: estrai prima l’immagine',
+  neither: 'nessuna delle due forme della firma: niente da modificare',
+  unreadable: 'impossibile leggere il file: è stato spostato, modificato o non è più consentito; ' +
+    'sceglilo di nuovo',
+  noMemory: 'memoria insufficiente per leggere l’immagine',
+  folder: 'le cartelle non vengono aperte: trascina le immagini che contengono',
+  bytes: {one: '{n} byte', many: '{n} di byte', other: '{n} byte'},
+  sizeMiB: '{bytes} ({mib} MiB)',
+
+  notHeader: 'firma trovata; ciò che segue non è un’intestazione DLDI',
+  stub: 'nessun driver applicato (lo stub predefinito)',
+  driver: 'driver: {name} ({ioType}), {io}',
+  driverSlots: 'driver: {name} ({ioType}), {io}, {slots}',
+  readsWrites: 'lettura e scrittura',
+  readsOnly: 'sola lettura',
+  writesOnly: 'sola scrittura',
+  noReadsWrites: 'né lettura né scrittura',
+  slotGba: 'slot GBA',
+  slotDs: 'slot DS',
+  slotBoth: 'slot GBA e slot DS',
+
+  enable: 'Attiva',
+  disable: 'Disattiva',
+  remove: 'Rimuovi',
+  saveEnabled: 'Salva la copia attivata',
+  saveDisabled: 'Salva la copia disattivata',
+  readingName: 'Lettura di {name}',
+  writesInPlace: 'modifica il file direttamente',
+  offersCopy: 'offre una copia modificata',
+  inPlaceNote: '(il browser scrive una copia completa del file e la mette al suo posto: serve quindi ' +
+    'spazio libero pari alla dimensione dell’immagine, e con quelle grandi ci vuole qualche secondo)',
+
+  askingPermission: 'richiesta del permesso di scrittura…',
+  notWrittenClick: 'Non scritto: fai clic su «{button}» in questa riga per consentire la scrittura.',
+  notWrittenDenied: 'Non scritto: la scrittura nell’immagine non è stata consentita; non è stato ' +
+    'scritto nulla.',
+  writing: 'scrittura…',
+  notWrittenChanged: 'Non scritto: l’immagine è cambiata da quando è stata letta; non è stato scritto ' +
+    'nulla',
+  notWrittenFailed: 'Non scritto: impossibile scrivere il file ({reason}); il browser lo lascia com’era',
+  enabledInPlace: 'Attivata direttamente nel file, a {where}.',
+  disabledInPlace: 'Disattivata direttamente nel file, a {where}.',
+  writtenButEnabled: 'Scritto, ma ora il file risulta attivato.',
+  writtenButDisabled: 'Scritto, ma ora il file risulta disattivato.',
+  writtenButNeither: 'Scritto, ma ora il file non contiene nessuna delle due forme della firma.',
+  writtenButError: 'Scritto, ma ora il file non si riesce a leggere.',
+  makingCopy: 'creazione della copia…',
+  noCopyChanged: 'Nessuna copia creata: l’immagine è cambiata da quando è stata letta; non è stato ' +
+    'scritto nulla',
+  noCopyUnreadable: 'Nessuna copia creata: impossibile leggere il file: è stato spostato, modificato o ' +
+    'non è più consentito; sceglilo di nuovo',
+  offeredEnabled: 'Una copia attivata di {name} è stata offerta al browser come download; il file ' +
+    'scelto è ancora disattivato. Il link la salva di nuovo.',
+  offeredDisabled: 'Una copia disattivata di {name} è stata offerta al browser come download; il file ' +
+    'scelto è ancora attivato. Il link la salva di nuovo.',
+  readyEnabled: 'Una copia attivata di {name} è pronta: salvala con il suo link; il file scelto è ' +
+    'ancora disattivato.',
+  readyEnabledFolder: 'Una copia attivata di {name} è pronta: salvala con il suo link o con ' +
+    '«{saveAll}»; il file scelto è ancora disattivato.',
+  readyDisabled: 'Una copia disattivata di {name} è pronta: salvala con il suo link; il file scelto è ' +
+    'ancora attivato.',
+  readyDisabledFolder: 'Una copia disattivata di {name} è pronta: salvala con il suo link o con ' +
+    '«{saveAll}»; il file scelto è ancora attivato.',
+  waitingTurn: 'in attesa del proprio turno…',
+  savedEnabled: 'La copia attivata è stata salvata in {folder}.',
+  savedEnabledAs: 'La copia attivata è stata salvata in {folder} come {saved}, perché {name} c’era già.',
+  savedDisabled: 'La copia disattivata è stata salvata in {folder}.',
+  savedDisabledAs: 'La copia disattivata è stata salvata in {folder} come {saved}, perché {name} ' +
+    'c’era già.',
+  notSaved: 'Non salvata in {folder}: {reason}.',
+  tooManyNames: 'la cartella contiene già troppi file chiamati {name}',
+  listEmpty: 'L’elenco è vuoto.',
+  announce: '{name}: {text}',
+  statusDriver: '{status}; {driver}',
+};

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: MIT
+// The page in Japanese.
+'use strict';
+
+(self.sigflipCatalogs = self.sigflipCatalogs || {}).ja = {
+  title: 'sigflip：DLDI の有効/無効を切り替え',
+  manifestDescription: 'Nintendo DS 自作ソフトのイメージにある DLDI シグネチャの有効/無効を、ページ上で切り替えます。',
+  intro: 'Nintendo DS 自作ソフトのイメージにある DLDI シグネチャの有効/無効を切り替え、それぞれに' +
+    '組み込まれたドライバーを表示します。処理はすべてこのページの中で行われ、イメージがどこかへ' +
+    '送信されることはありません。',
+  language: '言語',
+  imagesHeading: 'イメージ',
+  dropOr: 'このページのどこかにイメージをドロップするか、',
+  choose: 'イメージを選択',
+  open: '書き込み用に開く',
+  allImages: 'すべてのイメージ',
+  disableAll: 'すべて無効にする',
+  enableAll: 'すべて有効にする',
+  saveAll: 'すべてのコピーをフォルダーに保存…',
+  clear: 'リストを空にする',
+  pickedImages: '選択したイメージ',
+  licence: 'MIT ライセンス',
+  offlineOnce: '一度読み込めばオフラインでも動作',
+
+  wayPickDrop: '「{open}」で開いたイメージやここにドロップしたイメージは、ファイルそのものを直接' +
+    '書き換えます（変わるのは 4 バイトだけです）。「{choose}」で選んだイメージには、同じ名前で保存' +
+    'できる切り替え済みのコピーを用意し、選んだファイル自体は変更しません。',
+  wayPick: '「{open}」で開いたイメージは、ファイルそのものを直接書き換えます（変わるのは 4 バイト' +
+    'だけです）。「{choose}」で選んだイメージには、同じ名前で保存できる切り替え済みのコピーを用意し、' +
+    '選んだファイル自体は変更しません。',
+  wayDrop: 'ここにドロップしたイメージは、ファイルそのものを直接書き換えます（変わるのは 4 バイト' +
+    'だけです）。「{choose}」で選んだイメージには、同じ名前で保存できる切り替え済みのコピーを用意し、' +
+    '選んだファイル自体は変更しません。',
+  wayNone: 'このブラウザーはファイルに書き込めません。切り替えるたびに、同じ名前で保存できる' +
+    '切り替え済みのコピーを用意し、選んだファイル自体は変更しません。',
+  copiesLink: 'コピーは各イメージのリンクから保存できます。',
+  copiesLinkFolder: 'コピーは各イメージのリンクから保存するか、選んだフォルダーにまとめて保存できます。',
+  twoSentences: '{first}{second}',
+
+  queued: '待機中',
+  reading: '読み込み中…',
+  statusEnabled: '有効：DLDI シグネチャの位置 {where}',
+  statusDisabled: '無効：マーカーの位置 {where}',
+  emptyFile: '空のファイル',
+  zipArchive: 'ZIP アーカイブです。先にイメージを取り出してください',
+  neither: 'どちらの形のシグネチャもありません。切り替えるものはありません',
+  unreadable: 'ファイルを読み込めませんでした。移動または変更されたか、アクセスが許可されなくなって' +
+    'います。もう一度選んでください',
+  noMemory: 'イメージを読み込むためのメモリーが足りません',
+  folder: 'フォルダーは開けません。中のイメージをドロップしてください',
+  bytes: {other: '{n} バイト'},
+  sizeMiB: '{bytes}（{mib} MiB）',
+
+  notHeader: 'シグネチャはありますが、その後ろは DLDI ヘッダーではありません',
+  stub: 'ドライバーは組み込まれていません（既定のスタブ）',
+  driver: 'ドライバー：{name}（{ioType}）、{io}',
+  driverSlots: 'ドライバー：{name}（{ioType}）、{io}、{slots}',
+  readsWrites: '読み書き可',
+  readsOnly: '読み込みのみ',
+  writesOnly: '書き込みのみ',
+  noReadsWrites: '読み書き不可',
+  slotGba: 'GBA スロット',
+  slotDs: 'DS スロット',
+  slotBoth: 'GBA スロットと DS スロット',
+
+  enable: '有効にする',
+  disable: '無効にする',
+  remove: 'リストから外す',
+  saveEnabled: '有効にしたコピーを保存',
+  saveDisabled: '無効にしたコピーを保存',
+  readingName: '{name} を読み込み中',
+  writesInPlace: 'ファイルを直接書き換え',
+  offersCopy: '切り替え済みのコピーを用意',
+  inPlaceNote: '（ブラウザーはファイル全体のコピーを書き出してから元のファイルと入れ替えるため、' +
+    'イメージと同じ大きさの空き容量が必要で、大きなイメージでは数秒かかります）',
+
+  askingPermission: '書き込みの許可を求めています…',
+  notWrittenClick: '書き込んでいません。書き込みを許可するには、この行の「{button}」をクリックして' +
+    'ください。',
+  notWrittenDenied: '書き込んでいません。イメージへの書き込みが許可されなかったため、何も書き込んで' +
+    'いません。',
+  writing: '書き込み中…',
+  notWrittenChanged: '書き込んでいません。読み込んだ後にイメージが変更されたため、何も書き込んで' +
+    'いません',
+  notWrittenFailed: '書き込んでいません。ファイルに書き込めませんでした（{reason}）。ファイルは' +
+    'ブラウザーによって元のまま残されています',
+  enabledInPlace: 'ファイルを直接書き換えて有効にしました（位置 {where}）。',
+  disabledInPlace: 'ファイルを直接書き換えて無効にしました（位置 {where}）。',
+  writtenButEnabled: '書き込みましたが、ファイルは現在「有効」と読み取れます。',
+  writtenButDisabled: '書き込みましたが、ファイルは現在「無効」と読み取れます。',
+  writtenButNeither: '書き込みましたが、ファイルにはどちらの形のシグネチャも見つかりません。',
+  writtenButError: '書き込みましたが、ファイルを読み込めなくなりました。',
+  makingCopy: 'コピーを作成中…',
+  noCopyChanged: 'コピーを作成していません。読み込んだ後にイメージが変更されたため、何も書き込んで' +
+    'いません',
+  noCopyUnreadable: 'コピーを作成していません。ファイルを読み込めませんでした。移動または変更された' +
+    'か、アクセスが許可されなくなっています。もう一度選んでください',
+  offeredEnabled: '{name} の有効にしたコピーを、ダウンロードとしてブラウザーに渡しました。選んだ' +
+    'ファイルは無効のままです。リンクからもう一度保存できます。',
+  offeredDisabled: '{name} の無効にしたコピーを、ダウンロードとしてブラウザーに渡しました。選んだ' +
+    'ファイルは有効のままです。リンクからもう一度保存できます。',
+  readyEnabled: '{name} の有効にしたコピーができました。リンクから保存してください。選んだファイルは' +
+    '無効のままです。',
+  readyEnabledFolder: '{name} の有効にしたコピーができました。リンクか「{saveAll}」で保存してください。' +
+    '選んだファイルは無効のままです。',
+  readyDisabled: '{name} の無効にしたコピーができました。リンクから保存してください。選んだファイルは' +
+    '有効のままです。',
+  readyDisabledFolder: '{name} の無効にしたコピーができました。リンクか「{saveAll}」で保存してください。' +
+    '選んだファイルは有効のままです。',
+  waitingTurn: '順番を待っています…',
+  savedEnabled: '有効にしたコピーを {folder} に保存しました。',
+  savedEnabledAs: '{folder} には既に {name} があったため、有効にしたコピーを {saved} として保存しました。',
+  savedDisabled: '無効にしたコピーを {folder} に保存しました。',
+  savedDisabledAs: '{folder} には既に {name} があったため、無効にしたコピーを {saved} として保存しました。',
+  notSaved: '{folder} に保存できませんでした：{reason}。',
+  tooManyNames: 'フォルダーには {name} という名前のファイルが既に多すぎます',
+  listEmpty: 'リストは空です。',
+  announce: '{name}：{text}',
+  statusDriver: '{status}。{driver}',
+};

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: MIT
+// The page in Brazilian Portuguese, also for any other Portuguese.
+'use strict';
+
+(self.sigflipCatalogs = self.sigflipCatalogs || {})['pt-BR'] = {
+  title: 'sigflip: ativar ou desativar o DLDI',
+  manifestDescription: 'Ativa ou desativa a assinatura DLDI de imagens homebrew do Nintendo DS, na própria página.',
+  intro: 'Ativa ou desativa a assinatura DLDI de imagens homebrew do Nintendo DS e mostra qual driver ' +
+    'cada uma traz. Tudo acontece nesta página: nenhuma imagem é enviada para lugar nenhum.',
+  language: 'Idioma',
+  imagesHeading: 'Imagens',
+  dropOr: 'Solte imagens em qualquer lugar desta página ou',
+  choose: 'Escolher imagens',
+  open: 'Abrir para gravar',
+  allImages: 'Todas as imagens',
+  disableAll: 'Desativar todas',
+  enableAll: 'Ativar todas',
+  saveAll: 'Salvar todas as cópias em uma pasta…',
+  clear: 'Limpar a lista',
+  pickedImages: 'Imagens escolhidas',
+  licence: 'Licença MIT',
+  offlineOnce: 'funciona offline depois de carregada',
+
+  wayPickDrop: 'As imagens abertas com "{open}" ou soltas aqui são alteradas no próprio arquivo: só ' +
+    'mudam quatro bytes dele. As escolhidas com "{choose}" ganham uma cópia alterada para salvar com ' +
+    'o mesmo nome, e o arquivo escolhido não é modificado.',
+  wayPick: 'As imagens abertas com "{open}" são alteradas no próprio arquivo: só mudam quatro bytes ' +
+    'dele. As escolhidas com "{choose}" ganham uma cópia alterada para salvar com o mesmo nome, e o ' +
+    'arquivo escolhido não é modificado.',
+  wayDrop: 'As imagens soltas aqui são alteradas no próprio arquivo: só mudam quatro bytes dele. As ' +
+    'escolhidas com "{choose}" ganham uma cópia alterada para salvar com o mesmo nome, e o arquivo ' +
+    'escolhido não é modificado.',
+  wayNone: 'Este navegador não consegue gravar nos seus arquivos: cada troca oferece uma cópia ' +
+    'alterada para salvar com o mesmo nome, e o arquivo escolhido não é modificado.',
+  copiesLink: 'As cópias são salvas pelo link de cada imagem.',
+  copiesLinkFolder: 'As cópias são salvas pelo link de cada imagem, ou todas de uma vez em uma pasta ' +
+    'que você escolher.',
+  twoSentences: '{first} {second}',
+
+  queued: 'na fila',
+  reading: 'lendo…',
+  statusEnabled: 'ativada: assinatura DLDI na posição {where}',
+  statusDisabled: 'desativada: marcador na posição {where}',
+  emptyFile: 'arquivo vazio',
+  zipArchive: 'um arquivo zip: extraia a imagem dele primeiro',
+  neither: 'nenhuma das formas da assinatura: nada para trocar',
+  unreadable: 'não foi possível ler o arquivo: ele foi movido, alterado ou não é mais permitido; ' +
+    'escolha-o de novo',
+  noMemory: 'memória insuficiente para ler a imagem',
+  folder: 'pastas não são abertas: solte as imagens que estão dentro dela',
+  bytes: {one: '{n} byte', many: '{n} de bytes', other: '{n} bytes'},
+  sizeMiB: '{bytes} ({mib} MiB)',
+
+  notHeader: 'assinatura encontrada; o que vem depois dela não é um cabeçalho DLDI',
+  stub: 'nenhum driver aplicado (o stub padrão)',
+  driver: 'driver: {name} ({ioType}), {io}',
+  driverSlots: 'driver: {name} ({ioType}), {io}, {slots}',
+  readsWrites: 'lê e grava',
+  readsOnly: 'só lê',
+  writesOnly: 'só grava',
+  noReadsWrites: 'não lê nem grava',
+  slotGba: 'slot GBA',
+  slotDs: 'slot DS',
+  slotBoth: 'slot GBA e slot DS',
+
+  enable: 'Ativar',
+  disable: 'Desativar',
+  remove: 'Remover',
+  saveEnabled: 'Salvar a cópia ativada',
+  saveDisabled: 'Salvar a cópia desativada',
+  readingName: 'Lendo {name}',
+  writesInPlace: 'grava no próprio arquivo',
+  offersCopy: 'oferece uma cópia alterada',
+  inPlaceNote: '(o navegador grava uma cópia completa do arquivo e a coloca no lugar dele, então ' +
+    'precisa de espaço livre do tamanho da imagem e leva alguns segundos nas grandes)',
+
+  askingPermission: 'pedindo permissão para gravar…',
+  notWrittenClick: 'Não gravado: clique em "{button}" nesta linha para permitir a gravação.',
+  notWrittenDenied: 'Não gravado: a gravação na imagem não foi permitida; nada foi gravado.',
+  writing: 'gravando…',
+  notWrittenChanged: 'Não gravado: a imagem mudou desde que foi lida; nada foi gravado',
+  notWrittenFailed: 'Não gravado: não foi possível gravar o arquivo ({reason}); o navegador o deixa ' +
+    'como estava',
+  enabledInPlace: 'Ativada no próprio arquivo, em {where}.',
+  disabledInPlace: 'Desativada no próprio arquivo, em {where}.',
+  writtenButEnabled: 'Gravado, mas agora o arquivo é lido como ativado.',
+  writtenButDisabled: 'Gravado, mas agora o arquivo é lido como desativado.',
+  writtenButNeither: 'Gravado, mas agora o arquivo não tem nenhuma das formas da assinatura.',
+  writtenButError: 'Gravado, mas agora o arquivo não pode ser lido.',
+  makingCopy: 'fazendo a cópia…',
+  noCopyChanged: 'Nenhuma cópia feita: a imagem mudou desde que foi lida; nada foi gravado',
+  noCopyUnreadable: 'Nenhuma cópia feita: não foi possível ler o arquivo: ele foi movido, alterado ou ' +
+    'não é mais permitido; escolha-o de novo',
+  offeredEnabled: 'Uma cópia ativada de {name} foi oferecida ao navegador como download; o arquivo ' +
+    'escolhido continua desativado. O link salva a cópia de novo.',
+  offeredDisabled: 'Uma cópia desativada de {name} foi oferecida ao navegador como download; o arquivo ' +
+    'escolhido continua ativado. O link salva a cópia de novo.',
+  readyEnabled: 'Uma cópia ativada de {name} está pronta: salve-a pelo link dela; o arquivo escolhido ' +
+    'continua desativado.',
+  readyEnabledFolder: 'Uma cópia ativada de {name} está pronta: salve-a pelo link dela ou com ' +
+    '"{saveAll}"; o arquivo escolhido continua desativado.',
+  readyDisabled: 'Uma cópia desativada de {name} está pronta: salve-a pelo link dela; o arquivo ' +
+    'escolhido continua ativado.',
+  readyDisabledFolder: 'Uma cópia desativada de {name} está pronta: salve-a pelo link dela ou com ' +
+    '"{saveAll}"; o arquivo escolhido continua ativado.',
+  waitingTurn: 'esperando a vez…',
+  savedEnabled: 'A cópia ativada foi salva em {folder}.',
+  savedEnabledAs: 'A cópia ativada foi salva em {folder} como {saved}, porque {name} já estava lá.',
+  savedDisabled: 'A cópia desativada foi salva em {folder}.',
+  savedDisabledAs: 'A cópia desativada foi salva em {folder} como {saved}, porque {name} já estava lá.',
+  notSaved: 'Não salvo em {folder}: {reason}.',
+  tooManyNames: 'a pasta já tem arquivos demais com o nome {name}',
+  listEmpty: 'A lista está vazia.',
+  announce: '{name}: {text}',
+  statusDriver: '{status}; {driver}',
+};
