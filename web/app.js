@@ -189,7 +189,8 @@
     const toggles = hasSignature(entry) && !(entry.handle === null && copyOffered);
     entry.button.hidden = !toggles;
     entry.button.disabled = entry.busy;
-    if (toggles) label(entry.button, verb(other(entry.state)), entry.file.name);
+    // Named even while hidden, so that it is in the page's language when shown.
+    if (hasSignature(entry)) label(entry.button, verb(other(entry.state)), entry.file.name);
     entry.way.textContent = hasSignature(entry) ? t(entry.handle ? 'writesInPlace' : 'offersCopy') : '';
     entry.note.textContent = hasSignature(entry) && entry.handle ? t('inPlaceNote') : '';
     entry.message.textContent = entry.said ? entry.said() : '';

@@ -61,6 +61,9 @@ for (const tag of tags) {
     if (typeof want === 'string') {
       if (typeof got !== 'string') wrong.push(`${key}: not a string`);
       else if (got.trim() === '' || got === key) wrong.push(`${key}: blank or the key's name`);
+      else if (tag !== 'en' && got === want && /[A-Za-z]{2,}\s+[A-Za-z]{2,}/.test(want)) {
+        wrong.push(`${key}: still in English`);
+      }
       else if (JSON.stringify(placeholders(got)) !== JSON.stringify(placeholders(want))) {
         wrong.push(`${key}: ${placeholders(got)} for ${placeholders(want)}`);
       }

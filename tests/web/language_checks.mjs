@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: MIT
+// The page in each of its languages, as a user meets it: loaded in the
+// language, images picked, "Disable all", a folder dropped and a copy that
+// cannot be made, every word of it (text, accessible names, the live region,
+// the title) in that language with no English sentence left and no key's
+// name, numbers in the language's own form; a switch in the picker with rows
+// listed says every row again exactly as a page loaded in that language
+// does, without reading an image again; the choice is kept over a reload;
+// the browser's languages choose it on a first visit; German and Russian fit
+// 320 px with a long name; axe-core finds nothing in any language.
+import fs from 'node:fs';
+import path from 'node:path';
+import vm from 'node:vm';
+
+const KEPT = 'sigflip-language';
+const MIB = 1024 * 1024;
+
+// The catalogs as the site holds them, read as the page reads them.
+function loadCatalogs(site) {
+  const context = vm.createContext({Intl});
+  context.self = context;
+  const i18n = fs.readFileSync(path.join(site, 'i18n.js'), 'utf8');
+  const tags = vm.runInContext(i18n + '\nsigflipI18n.TAGS', vm.createContext({Intl, self: {}}));
+  for (const tag of tags) {
+    vm.runInContext(fs.readFileSync(path.join(site, 'lang', `${tag}.js`), 'utf8'), context);
+  }
+  return {tags: [...tags], catalogs: context.sigflipCatalogs};
+}
+
+const fill = (text, values) => String(text).replace(/\{(\w+)\}/g,
+  (whole, name) => (name in values ? String(values[name]) : whole));
+
+// The page's whole text but for the file names, which are the user's own:
+// every node's text, each accessible name, the title, the live region.
+function snapshot() {
+  const lis = [...document.querySelectorAll('#files li')];
+  const labels = (root) => [...root.querySelectorAll('[aria-label]')].map((n) => n.getAttribute('aria-label'));
+  const page = document.body.cloneNode(true);
+  page.querySelector('#announce').remove();
+  return {
+    lang: document.documentElement.lang,
+    picked: document.getElementById('language').value,
+    title: document.title,
+    page: page.textContent.replace(/\s+/g, ' ').trim(),
+    labels: labels(document.body),
+    announced: document.getElementById('announce').textContent,
+    rows: lis.map((li) => ({name: li.querySelector('.name').textContent, state: li.dataset.state,
+      text: li.textContent, labels: labels(li), error: li.querySelector('.message').classList.contains('error')})),
+  };
+}
+
+export default async function (b, t) {
+  const {tags, catalogs} = loadCatalogs(t.site);
+  const english = catalogs.en;
+  const url = `${t.origin}/index.html`;
+  const folder = path.join(t.work, 'languages');
+  fs.mkdirSync(folder, {recursive: true});
+
+  // A small table of images: a stub, two drivers, a header cut short,
+  // nothing, an empty file, one byte, one past a MiB.
+  const table = [];
+  const image = (name, size, at, form, h) => {
+    const bytes = t.filler(size);
+    if (form) {
+      form.copy(bytes, at);
+      if (h) t.header(bytes, at, h);
+    }
+    const file = path.join(folder, name);
+    fs.writeFileSync(file, bytes);
+    table.push({name, file, bytes, size, at});
+  };
+  image('stub enabled.nds', 4000, 512, t.ENABLED, t.STUB);
+  image('r4 disabled.nds', 9000, 8192, t.DISABLED, t.R4);
+  image('m3 enabled.nds', 3000, 1000, t.ENABLED, t.M3);
+  image('cut short.nds', 300, 250, t.DISABLED, t.STUB);
+  image('neither.nds', 4096);
+  image('empty.nds', 0);
+  image('one byte.nds', 1);
+  image('big disabled.nds', 3 * MIB + 17, 3 * MIB - 100, t.DISABLED);
+  const r4 = table[1];
+
+  // What each row must say in `tag`, from its catalog and the browser's own
+  // number forms and plural rules.
+  async function expected(tag) {
+    const c = catalogs[tag];
+    const counts = [...new Set(table.map((i) => i.size)), 512, 8192, 1000, 250, 3 * MIB - 100];
+    const forms = await b.run((language, ns) => ns.map((n) => [n, new Intl.NumberFormat(language).format(n),
+      new Intl.PluralRules(language).select(n)]), tag, counts);
+    const number = new Map(forms.map(([n, text]) => [n, text]));
+    const plural = new Map(forms.map(([n, , form]) => [n, form]));
+    const bytes = (n) => fill(c.bytes[plural.get(n)] || c.bytes.other, {n: number.get(n)});
+    const where = (n) => `0x${n.toString(16)} (${number.get(n)})`;
+    const tenths = await b.run((language) => new Intl.NumberFormat(language,
+      {minimumFractionDigits: 1, maximumFractionDigits: 1, useGrouping: false}).format((3 * 1024 * 1024 + 17) / (1024 * 1024)), tag);
+    return {
+      'stub enabled.nds': [bytes(4000), fill(c.statusEnabled, {where: where(512)}), c.stub],
+      'r4 disabled.nds': [bytes(9000), fill(c.statusDisabled, {where: where(8192)}),
+        fill(c.driverSlots, {name: t.R4.name, ioType: t.R4.ioType, io: c.readsWrites, slots: c.slotDs})],
+      'm3 enabled.nds': [fill(c.driverSlots, {name: t.M3.name, ioType: t.M3.ioType, io: c.readsOnly, slots: c.slotGba})],
+      'cut short.nds': [bytes(300), c.notHeader],
+      'neither.nds': [c.neither],
+      'empty.nds': [bytes(0), c.emptyFile],
+      'one byte.nds': [bytes(1), c.neither],
+      'big disabled.nds': [fill(c.sizeMiB, {bytes: bytes(3 * MIB + 17), mib: tenths}),
+        fill(c.statusDisabled, {where: where(3 * MIB - 100)})],
+    };
+  }
+
+  // English sentences, cut at their placeholders: none may be left on a page
+  // in another language.
+  const fragments = (text) => String(text).split(/\{\w+\}/).map((s) => s.trim())
+    .filter((s) => s.split(/\s+/).filter((w) => /[A-Za-z]{2}/.test(w)).length >= 2);
+  const englishIn = (text) => {
+    const found = [];
+    for (const [key, value] of Object.entries(english)) {
+      for (const form of typeof value === 'string' ? [value] : Object.values(value)) {
+        for (const piece of fragments(form)) {
+          if (text.includes(piece)) found.push(`${key}: ${piece}`);
+        }
+      }
+    }
+    return [...new Set(found)];
+  };
+  const keyNames = Object.keys(english).filter((k) => /[a-z][A-Z]/.test(k));
+
+  const choose = (tag) => b.run((language) => {
+    const picker = document.getElementById('language');
+    picker.value = language;
+    picker.dispatchEvent(new Event('change', {bubbles: true}));
+  }, tag);
+  const load = async (tag) => {
+    await b.goto(url);
+    await b.run((key, language) => localStorage.setItem(key, language), KEPT, tag);
+    await b.goto(url);
+  };
+
+  // Everything a user meets: pick, set a state, a folder dropped, a copy
+  // that cannot be made since the file changed after it was picked.
+  const canFolders = async () => b.run(async () => {
+    try {
+      return Boolean(navigator.storage && (await navigator.storage.getDirectory()));
+    } catch (error) {
+      return false;
+    }
+  });
+  async function meet() {
+    await b.pick(table.map((i) => i.file));
+    await b.settled(table.length);
+    await b.click('#disable-all');
+    await b.settled(table.length);
+    let rows = table.length;
+    if (await canFolders()) {
+      await b.run(async () => {
+        const root = await navigator.storage.getDirectory();
+        await window.sigflip.addHandles([await root.getDirectoryHandle('a folder', {create: true})]);
+      });
+      rows++;
+      await b.settled(rows);
+    }
+    fs.writeFileSync(r4.file, t.filler(r4.size));
+    try {
+      await b.click('#files li:nth-child(2) button.toggle');
+      await b.settled(rows);
+    } finally {
+      fs.writeFileSync(r4.file, r4.bytes);
+    }
+    return rows;
+  }
+
+  try {
+    const seen = new Map();
+    const withFolders = await canFolders();
+    for (const tag of tags) {
+      const c = catalogs[tag];
+      await load(tag);
+      const fresh = await b.run(snapshot);
+      t.check(`${tag}: <html lang>, the picker and the title`, [tag, tag, c.title],
+        [fresh.lang, fresh.picked, fresh.title]);
+      await meet();
+      const now = await b.run(snapshot);
+      seen.set(tag, now);
+      const want = await expected(tag);
+      const byName = new Map(now.rows.map((r) => [r.name, r]));
+      for (const [name, words] of Object.entries(want)) {
+        const row = byName.get(name);
+        t.check(`${tag}: ${name} says its words`, words, words.filter((w) => row && row.text.includes(w)));
+      }
+      const ready = await b.run(() => typeof window.showDirectoryPicker === 'function');
+      const readyWords = fill(ready ? c.readyDisabledFolder : c.readyDisabled,
+        {name: 'stub enabled.nds', saveAll: c.saveAll.replace(/\s*…$/u, '')});
+      t.check(`${tag}: "Disable all" says the copy is ready`, [readyWords],
+        [readyWords].filter((w) => byName.get('stub enabled.nds').text.includes(w)));
+      const failedCopy = byName.get('r4 disabled.nds');
+      t.check(`${tag}: a copy that cannot be made says so, as an error`, [true, true],
+        [[c.noCopyUnreadable, c.noCopyChanged].some((w) => failedCopy.text.includes(w)), failedCopy.error]);
+      if (withFolders) {
+        t.check(`${tag}: a folder says it is not opened`, ['error', true],
+          [(byName.get('a folder') || {}).state, ((byName.get('a folder') || {}).text || '').includes(c.folder)]);
+      }
+      const everything = [now.title, now.page, now.announced, ...now.labels].join('\n');
+      if (tag !== 'en') t.check(`${tag}: no English sentence on the page`, [], englishIn(everything));
+      t.check(`${tag}: no key's name on the page`, [], keyNames.filter((k) => everything.includes(k)));
+      if (b.axe) t.check(`${tag}: axe-core`, [], await b.axe());
+      else t.skip(`${tag}: axe-core`, 'the harness offers no axe-core run');
+    }
+
+    // Live: a page in English with the same rows, switched to each language
+    // in turn, says what a page loaded in it says, reading no image again.
+    await load('en');
+    await meet();
+    await b.run(() => {
+      window.sigflipReads = 0;
+      new MutationObserver((changes) => {
+        for (const change of changes) {
+          if (change.target.dataset.state === 'reading') window.sigflipReads++;
+        }
+      }).observe(document.getElementById('files'), {subtree: true, attributeFilter: ['data-state']});
+    });
+    for (const tag of [...tags.slice(1), 'en']) {
+      await choose(tag);
+      const now = await b.run(snapshot);
+      const want = seen.get(tag);
+      t.check(`switched to ${tag}: the page outside the list reads as one loaded in ${tag}`,
+        [want.lang, want.picked, want.title, want.labels, want.page.split(want.rows[0].name)[0]],
+        [now.lang, now.picked, now.title, now.labels, now.page.split(now.rows[0].name)[0]]);
+      want.rows.forEach((row, i) => t.check(`switched to ${tag}: ${row.name} reads as on a page loaded in ${tag}`,
+        row, now.rows[i]));
+      if (tag !== 'en') {
+        t.check(`switched to ${tag}: every row's words changed`, [],
+          now.rows.filter((r, i) => r.text === seen.get('en').rows[i].text).map((r) => r.name));
+      }
+    }
+    t.check('switching read no image again', 0, await b.run(() => window.sigflipReads));
+
+    // Kept for the next visit.
+    await choose('ru');
+    await b.goto(url);
+    t.check('the choice survives a reload', ['ru', 'ru', catalogs.ru.title],
+      await b.run(() => [document.documentElement.lang, document.getElementById('language').value, document.title]));
+
+    // With nothing kept, the browser's languages choose.
+    await b.run((key) => localStorage.removeItem(key), KEPT);
+    if (b.gotoWithLanguages) {
+      const firsts = [[['pt-PT', 'en'], 'pt-BR'], [['zh-TW', 'ja-JP'], 'ja'], [['zh-Hans-HK'], 'zh-CN'],
+        [['nl-NL', 'de-AT'], 'de'], [['sv'], 'en']];
+      const got = [];
+      for (const [list] of firsts) {
+        await b.gotoWithLanguages(url, list);
+        got.push(await b.run(() => [document.documentElement.lang, document.getElementById('language').value]));
+      }
+      t.check('a first visit takes the first of the browser\'s languages the page has',
+        firsts.map(([, tag]) => [tag, tag]), got);
+    } else {
+      t.skip('a first visit takes the browser\'s languages', 'the harness cannot set navigator.languages');
+    }
+
+    // Long words and a long name at 320 px.
+    const longName = path.join(folder, 'Sicherungskopie-' + 'ü'.repeat(110) + '.nds');
+    fs.writeFileSync(longName, t.filler(3000));
+    for (const tag of ['de', 'ru']) {
+      await load(tag);
+      const fits = await b.narrow(320, async (page) => {
+        await page.pick([longName, table[0].file, r4.file]);
+        await page.settled(3);
+        await page.click('#disable-all');
+        await page.settled(3);
+        return page.run(() => document.documentElement.scrollWidth <= document.documentElement.clientWidth);
+      });
+      t.check(`${tag}: 320 px, no sideways scroll with long words and a long name`, true, fits);
+    }
+  } finally {
+    await b.goto(url);
+    await b.run((key) => localStorage.removeItem(key), KEPT);
+  }
+}
