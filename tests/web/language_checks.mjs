@@ -10,6 +10,7 @@
 // 320 px with a long name; axe-core finds nothing in any language.
 import fs from 'node:fs';
 import path from 'node:path';
+import {pathToFileURL} from 'node:url';
 import vm from 'node:vm';
 
 const KEPT = 'sigflip-language';
@@ -253,6 +254,14 @@ export default async function (b, t) {
     } else {
       t.skip('a first visit takes the browser\'s languages', 'the harness cannot set navigator.languages');
     }
+
+    // Opened as a file, the catalogs come with the page.
+    await b.goto(pathToFileURL(path.join(t.site, 'index.html')).href);
+    await choose('ja');
+    t.check('opened as a file: the page switches language', ['ja', catalogs.ja.title, catalogs.ja.imagesHeading],
+      await b.run(() => [document.documentElement.lang, document.title,
+        document.getElementById('drop-title').textContent]));
+    await b.run((key) => localStorage.removeItem(key), KEPT);
 
     // Long words and a long name at 320 px.
     const longName = path.join(folder, 'Sicherungskopie-' + 'ü'.repeat(110) + '.nds');
