@@ -46,7 +46,8 @@ function snapshot() {
     labels: labels(document.body),
     announced: document.getElementById('announce').textContent,
     rows: lis.map((li) => ({name: li.querySelector('.name').textContent, state: li.dataset.state,
-      text: li.textContent, labels: labels(li), error: li.querySelector('.message').classList.contains('error')})),
+      text: li.textContent, labels: labels(li), message: li.querySelector('.message').textContent,
+      error: li.querySelector('.message').classList.contains('error')})),
   };
 }
 
@@ -149,6 +150,7 @@ export default async function (b, t) {
     await b.settled(table.length);
     await b.click('#disable-all');
     await b.settled(table.length);
+    const ready = await b.run(() => document.querySelector('#files li .message').textContent);
     let rows = table.length;
     if (await canFolders()) {
       await b.run(async () => {
@@ -165,7 +167,35 @@ export default async function (b, t) {
     } finally {
       fs.writeFileSync(r4.file, r4.bytes);
     }
-    return rows;
+    // The copies saved into a folder that holds one of the names already.
+    if (await b.run(() => typeof window.showDirectoryPicker === 'function')) {
+      await b.run(async () => {
+        const root = await navigator.storage.getDirectory();
+        await root.removeEntry('card', {recursive: true}).catch(() => {});
+        const card = await root.getDirectoryHandle('card', {create: true});
+        await (await card.getFileHandle('stub enabled.nds', {create: true})).createWritable()
+          .then((w) => w.close());
+        window.showDirectoryPicker = async () => card;
+      });
+      await b.click('#save-all');
+      await b.run(() => new Promise((resolve, reject) => {
+        const deadline = Date.now() + 30000;
+        const poll = () => {
+          const copies = [...document.querySelectorAll('#files li')].filter((li) => li.querySelector('a.save'));
+          if (copies.length > 0 && copies.every((li) => !li.querySelector('button.remove').disabled &&
+              li.querySelector('.message').textContent.includes('card'))) resolve();
+          else if (Date.now() > deadline) reject(new Error('the copies were not saved'));
+          else setTimeout(poll, 100);
+        };
+        poll();
+      }));
+    }
+    // A row's own button offers its copy at once.
+    if (b.can && b.can.downloads) {
+      await b.click('#files li:nth-child(4) button.toggle');
+      await b.settled(rows);
+    }
+    return ready;
   }
 
   try {
@@ -177,7 +207,7 @@ export default async function (b, t) {
       const fresh = await b.run(snapshot);
       t.check(`${tag}: <html lang>, the picker and the title`, [tag, tag, c.title],
         [fresh.lang, fresh.picked, fresh.title]);
-      await meet();
+      const readyMessage = await meet();
       const now = await b.run(snapshot);
       seen.set(tag, now);
       const want = await expected(tag);
@@ -189,8 +219,18 @@ export default async function (b, t) {
       const ready = await b.run(() => typeof window.showDirectoryPicker === 'function');
       const readyWords = fill(ready ? c.readyDisabledFolder : c.readyDisabled,
         {name: 'stub enabled.nds', saveAll: c.saveAll.replace(/\s*…$/u, '')});
-      t.check(`${tag}: "Disable all" says the copy is ready`, [readyWords],
-        [readyWords].filter((w) => byName.get('stub enabled.nds').text.includes(w)));
+      t.check(`${tag}: "Disable all" says the copy is ready`, readyWords, readyMessage);
+      if (await b.run(() => typeof window.showDirectoryPicker === 'function')) {
+        t.check(`${tag}: the copies saved into a folder say where, and under which name`,
+          [fill(c.savedDisabledAs, {folder: 'card', saved: 'stub enabled (1).nds', name: 'stub enabled.nds'}),
+            fill(c.savedDisabled, {folder: 'card'})],
+          [byName.get('stub enabled.nds').message, byName.get('m3 enabled.nds').message]);
+      }
+      if (b.can && b.can.downloads) {
+        const offered = fill(c.offeredEnabled, {name: 'cut short.nds'});
+        t.check(`${tag}: a row's own button says its copy was offered`, offered,
+          byName.get('cut short.nds').message);
+      }
       const failedCopy = byName.get('r4 disabled.nds');
       t.check(`${tag}: a copy that cannot be made says so, as an error`, [true, true],
         [[c.noCopyUnreadable, c.noCopyChanged].some((w) => failedCopy.text.includes(w)), failedCopy.error]);
