@@ -39,8 +39,8 @@
 
   queued: '待機中',
   reading: '読み込み中…',
-  statusEnabled: '有効：DLDI シグネチャの位置 {where}',
-  statusDisabled: '無効：マーカーの位置 {where}',
+  statusEnabled: '有効：位置 {where} に DLDI シグネチャがあります',
+  statusDisabled: '無効：位置 {where} にマーカーがあります',
   emptyFile: '空のファイル',
   zipArchive: 'ZIP アーカイブです。先にイメージを取り出してください',
   neither: 'どちらの形のシグネチャもありません。切り替えるものはありません',
