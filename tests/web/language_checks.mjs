@@ -125,6 +125,19 @@ export default async function (b, t) {
   };
   const keyNames = Object.keys(english).filter((k) => /[a-z][A-Z]/.test(k));
 
+  // A first visit with the browser's languages set before the page's
+  // scripts run: where the engine's driver can run a script first.
+  const gotoWithLanguages = b.gotoWithLanguages ? (u, list) => b.gotoWithLanguages(u, list)
+    : b.page && b.page.evaluateOnNewDocument ? async (u, list) => {
+      const script = await b.page.evaluateOnNewDocument((languages) => {
+        Object.defineProperty(Navigator.prototype, 'languages', {get: () => languages, configurable: true});
+      }, list);
+      try {
+        await b.goto(u);
+      } finally {
+        await b.page.removeScriptToEvaluateOnNewDocument(script.identifier);
+      }
+    } : null;
   const choose = (tag) => b.run((language) => {
     const picker = document.getElementById('language');
     picker.value = language;
@@ -241,8 +254,11 @@ export default async function (b, t) {
       const everything = [now.title, now.page, now.announced, ...now.labels].join('\n');
       if (tag !== 'en') t.check(`${tag}: no English sentence on the page`, [], englishIn(everything));
       t.check(`${tag}: no key's name on the page`, [], keyNames.filter((k) => everything.includes(k)));
-      if (b.axe) t.check(`${tag}: axe-core`, [], await b.axe());
-      else t.skip(`${tag}: axe-core`, 'the harness offers no axe-core run');
+      await b.inject(t.axeSource);
+      t.check(`${tag}: axe-core`, [], await b.run(async () => {
+        const result = await window.axe.run(document, {resultTypes: ['violations']});
+        return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+      }));
     }
 
     // Live: a page in English with the same rows, switched to each language
@@ -281,18 +297,18 @@ export default async function (b, t) {
 
     // With nothing kept, the browser's languages choose.
     await b.run((key) => localStorage.removeItem(key), KEPT);
-    if (b.gotoWithLanguages) {
+    if (gotoWithLanguages) {
       const firsts = [[['pt-PT', 'en'], 'pt-BR'], [['zh-TW', 'ja-JP'], 'ja'], [['zh-Hans-HK'], 'zh-CN'],
         [['nl-NL', 'de-AT'], 'de'], [['sv'], 'en']];
       const got = [];
       for (const [list] of firsts) {
-        await b.gotoWithLanguages(url, list);
+        await gotoWithLanguages(url, list);
         got.push(await b.run(() => [document.documentElement.lang, document.getElementById('language').value]));
       }
       t.check('a first visit takes the first of the browser\'s languages the page has',
         firsts.map(([, tag]) => [tag, tag]), got);
     } else {
-      t.skip('a first visit takes the browser\'s languages', 'the harness cannot set navigator.languages');
+      t.skip('a first visit takes the browser\'s languages', `${t.engine}'s driver runs no script before the page's`);
     }
 
     // Opened as a file, the catalogs come with the page.
@@ -308,14 +324,16 @@ export default async function (b, t) {
     fs.writeFileSync(longName, t.filler(3000));
     for (const tag of ['de', 'ru']) {
       await load(tag);
-      const fits = await b.narrow(320, async (page) => {
-        await page.pick([longName, table[0].file, r4.file]);
-        await page.settled(3);
-        await page.click('#disable-all');
-        await page.settled(3);
-        return page.run(() => document.documentElement.scrollWidth <= document.documentElement.clientWidth);
+      await b.narrow(320, async () => {
+        await b.pick([longName, table[0].file, r4.file]);
+        await b.settled(3);
+        await b.click('#disable-all');
+        await b.settled(3);
+        t.check(`${tag}: 320 px in ${tag}`, [tag, 320],
+          await b.run(() => [document.documentElement.lang, window.innerWidth]));
+        t.check(`${tag}: 320 px, no sideways scroll with long words and a long name (pixels past the edge)`, 0,
+          await b.run(() => Math.max(0, document.documentElement.scrollWidth - document.documentElement.clientWidth)));
       });
-      t.check(`${tag}: 320 px, no sideways scroll with long words and a long name`, true, fits);
     }
   } finally {
     await b.goto(url);
