@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The page in each of its languages, as a user meets it: loaded in the
-// language, images picked, "Disable all", a folder dropped and a copy that
-// cannot be made, every word of it (text, accessible names, the live region,
-// the title) in that language with no English sentence left and no key's
-// name, numbers in the language's own form; a switch in the picker with rows
-// listed says every row again exactly as a page loaded in that language
-// does, without reading an image again; the choice is kept over a reload;
-// the browser's languages choose it on a first visit; German and Russian fit
-// 320 px with a long name; axe-core finds nothing in any language.
+// language, images picked, "Disable all", a folder dropped, a copy that
+// cannot be made, copies saved into a folder and one offered. Every word of
+// it (text, accessible names, the live region, the title) is in that
+// language, with no English sentence and no key's name left, and numbers in
+// the language's own form; a switch in the picker with rows listed says
+// every row again exactly as a page loaded in that language does, without
+// reading an image again; the choice is kept over a reload; the browser's
+// languages choose on a first visit; German and Russian fit 320 px with a
+// long name; axe-core finds nothing in any language.
+import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import {pathToFileURL} from 'node:url';
@@ -143,14 +145,21 @@ export default async function (b, t) {
     picker.value = language;
     picker.dispatchEvent(new Event('change', {bubbles: true}));
   }, tag);
+  // The page loaded in `tag` as kept from an earlier visit. A page left at
+  // once would cut its own start short (its Worker still loading): the
+  // kept copy is waited for first.
   const load = async (tag) => {
-    await b.goto(url);
+    if (await b.run(() => location.href) !== url) {
+      await b.goto(url);
+      await b.waitFor(() => !navigator.serviceWorker || navigator.serviceWorker.ready.then(() => true), 30000);
+    }
     await b.run((key, language) => localStorage.setItem(key, language), KEPT, tag);
     await b.goto(url);
   };
 
   // Everything a user meets: pick, set a state, a folder dropped, a copy
-  // that cannot be made since the file changed after it was picked.
+  // that cannot be made since the file went after it was picked, copies
+  // saved into a folder, a row's own copy offered.
   const canFolders = async () => b.run(async () => {
     try {
       return Boolean(navigator.storage && (await navigator.storage.getDirectory()));
@@ -173,7 +182,8 @@ export default async function (b, t) {
       rows++;
       await b.settled(rows);
     }
-    fs.writeFileSync(r4.file, t.filler(r4.size));
+    // Gone since it was picked: no engine can read it, whatever it checks.
+    fs.rmSync(r4.file);
     try {
       await b.click('#files li:nth-child(2) button.toggle');
       await b.settled(rows);
@@ -245,8 +255,8 @@ export default async function (b, t) {
           byName.get('cut short.nds').message);
       }
       const failedCopy = byName.get('r4 disabled.nds');
-      t.check(`${tag}: a copy that cannot be made says so, as an error`, [true, true],
-        [[c.noCopyUnreadable, c.noCopyChanged].some((w) => failedCopy.text.includes(w)), failedCopy.error]);
+      t.check(`${tag}: a copy that cannot be made says so, as an error`, [c.noCopyUnreadable, true],
+        [failedCopy.message, failedCopy.error]);
       if (withFolders) {
         t.check(`${tag}: a folder says it is not opened`, ['error', true],
           [(byName.get('a folder') || {}).state, ((byName.get('a folder') || {}).text || '').includes(c.folder)]);
@@ -318,6 +328,13 @@ export default async function (b, t) {
       await b.run(() => [document.documentElement.lang, document.title,
         document.getElementById('drop-title').textContent]));
     await b.run((key) => localStorage.removeItem(key), KEPT);
+
+    // The zip holds every catalog beside the page.
+    if (t.webZip) {
+      const listed = execFileSync('unzip', ['-Z1', t.webZip], {encoding: 'utf8'}).split('\n');
+      t.check('the zip holds every catalog and i18n.js', [],
+        ['i18n.js', ...tags.map((tag) => `lang/${tag}.js`)].filter((f) => !listed.some((l) => l.endsWith('/' + f))));
+    }
 
     // Long words and a long name at 320 px.
     const longName = path.join(folder, 'Sicherungskopie-' + 'ü'.repeat(110) + '.nds');
