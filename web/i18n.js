@@ -77,6 +77,11 @@ const sigflipI18n = (() => {
   }
 
   const number = (n) => numbers.format(n);
+  // Items joined as the language lists them: "a, b and c". English as the
+  // page has always written it, with no comma before "and".
+  const list = (items) => (typeof Intl.ListFormat === 'function'
+    ? new Intl.ListFormat(current === 'en' ? 'en-GB' : current, {type: 'conjunction'}).format(items)
+    : items.join(', '));
   // One decimal, without grouping, as sizes in MiB are shown.
   const oneDecimal = (n) => tenths.format(n);
 
@@ -141,6 +146,6 @@ const sigflipI18n = (() => {
     });
   }
 
-  return {LANGUAGES, TAGS, match, choose, t, count, number, oneDecimal, use, set, start,
+  return {LANGUAGES, TAGS, match, choose, t, count, number, oneDecimal, list, use, set, start,
     tag: () => current, onChange: (listener) => listeners.push(listener)};
 })();

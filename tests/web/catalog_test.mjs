@@ -141,6 +141,10 @@ check('French counts, millions included', ['0 octet', '1 octet', '2 octets', '1\
 check('German numbers and tenths', ['4.294.979.641', '4096,0'],
   (i18n.use('de'), [i18n.number(4294979641), i18n.oneDecimal(4096)]));
 check('English tenths as before, without grouping', '4096.0', (i18n.use('en'), i18n.oneDecimal(4096)));
+check('lists in each language\'s own way, English with no comma before "and"',
+  ['a and b', 'a, b and c', 'a, b и c', 'a、b、c'],
+  [['en', ['a', 'b']], ['en', ['a', 'b', 'c']], ['ru', ['a', 'b', 'c']], ['ja', ['a', 'b', 'c']]]
+    .map(([tag, items]) => (i18n.use(tag), i18n.list(items))));
 
 console.log(`${passed} passed, ${failed} failed`);
 process.exit(failed === 0 ? 0 : 1);
