@@ -107,7 +107,7 @@
   savedEnabledAs: 'Включённая копия сохранена в папку {folder} как {saved}, так как там уже есть {name}.',
   savedDisabled: 'Выключенная копия сохранена в папку {folder}.',
   savedDisabledAs: 'Выключенная копия сохранена в папку {folder} как {saved}, так как там уже есть {name}.',
-  notSaved: 'Не сохранено в папку {folder}: {reason}.',
+  notSaved: 'Не удалось сохранить в папку {folder}: {reason}.',
   tooManyNames: 'в папке уже слишком много файлов с именем {name}',
   listEmpty: 'Список пуст.',
   announce: '{name}: {text}',
