@@ -18,6 +18,8 @@
   const wayNote = $('way');
   const announcer = $('announce');
   const {t, count} = sigflipI18n;
+  const problemNote = $('problem');
+  const choose = $('choose');
 
   // Writing in place needs the File System Access API: a handle from the
   // open picker or from a dropped file, and a writable stream on it.
@@ -47,9 +49,28 @@
   showWay();
   sigflipI18n.onChange(() => {
     showWay();
+    showProblem();
     announcer.textContent = '';
     entries.forEach(show);
   });
+
+  // The reader needs WebAssembly; where it cannot start, the page says so
+  // once, and takes no images, rather than blame each file.
+  let coreProblem = null;
+  function showProblem() {
+    if (coreProblem === null) return;
+    problemNote.textContent = t('twoSentences', {first: t(coreProblem), second: t('coreBrowsers')});
+  }
+  function coreFailed(reason) {
+    if (coreProblem !== null) return;
+    coreProblem = reason === 'no-webassembly' ? 'coreNoWasm' : 'coreFailed';
+    showProblem();
+    problemNote.hidden = false;
+    input.disabled = true;
+    openButton.disabled = true;
+    choose.classList.add('disabled');
+    choose.setAttribute('aria-disabled', 'true');
+  }
 
   // Reading happens in a Worker; a page opened from a local folder has none,
   // and reads on the page itself, a window at a time.
@@ -60,6 +81,7 @@
     try {
       worker = new Worker('worker.js');
       worker.onmessage = (event) => {
+        if ('core' in event.data) return coreFailed(event.data.core);
         const job = waiting.get(event.data.id);
         if (!job) return;
         if ('read' in event.data) return job.progress(event.data.read);
@@ -86,7 +108,7 @@
     }
   }
   // Started at load, so that its start-up is not in the first image's way.
-  if (worker === null) loadCore();
+  if (worker === null) loadCore().catch((error) => coreFailed(error.message));
 
   function scan(file, progress, started) {
     if (worker === null) return scanImage(file, progress, started);
@@ -204,7 +226,9 @@
     }
     if (entry.copy) {
       entry.save.href = entry.copy.url;
-      entry.save.download = entry.copy.name;
+      // The attribute, not the property: an engine without the property
+      // (WPE) would keep it to itself and save under the link's address.
+      entry.save.setAttribute('download', entry.copy.name);
       label(entry.save, t(byState('save', entry.copy.state)), entry.copy.name);
     }
     label(entry.remove, t('remove'), entry.nameNode.textContent);
@@ -253,7 +277,12 @@
     } catch (error) {
       if (entry.file !== file) return;
       entry.state = 'error';
-      entry.error = error.message === 'not enough memory to read the image' ? 'noMemory' : 'unreadable';
+      if (error.name === 'CoreError') {
+        coreFailed(error.message);
+        entry.error = 'coreRow';
+      } else {
+        entry.error = error.message === 'not enough memory to read the image' ? 'noMemory' : 'unreadable';
+      }
     }
     entry.queued = false;
     show(entry);
@@ -471,11 +500,13 @@
   });
 
   function addFiles(files) {
+    if (coreProblem !== null) return Promise.resolve();
     return Promise.all(Array.from(files, (file) => addFile(file, null, null)));
   }
 
   // Rows come in the order given, each made before its file is opened.
   function addHandles(handles) {
+    if (coreProblem !== null) return Promise.resolve();
     return Promise.all(Array.from(handles, (handle) => {
       if (!handle) return Promise.resolve();
       const row = newRow(handle.name);
@@ -521,6 +552,7 @@
     event.preventDefault();
     dragDepth = 0;
     document.body.classList.remove('over');
+    if (coreProblem !== null) return;
     // Handles and entries must be asked for while the event lasts.
     const items = Array.from(event.dataTransfer.items || []).filter((item) => item.kind === 'file');
     if (canDrop && items.length > 0) {
@@ -542,7 +574,14 @@
 
   window.addEventListener('pagehide', () => entries.forEach(dropCopy));
 
-  // Served, the page is kept for offline use; opened as a file it cannot be.
+  // Served, the page is kept for offline use and can be installed; opened
+  // as a file it cannot be, and a manifest there fails to load.
+  if (location.protocol !== 'file:') {
+    const manifest = document.createElement('link');
+    manifest.rel = 'manifest';
+    manifest.href = 'manifest.webmanifest';
+    document.head.append(manifest);
+  }
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     navigator.serviceWorker.register('sw.js').catch(() => {});
   }

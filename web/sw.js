@@ -6,10 +6,10 @@
 'use strict';
 
 const CACHE = 'sigflip-@PROJECT_VERSION@';
-const FILES = ['./', 'index.html', 'style.css', 'sigflip-core.js', 'worker.js', 'save.js',
-  'app.js', 'i18n.js', 'lang/en.js', 'lang/es.js', 'lang/pt-BR.js', 'lang/fr.js', 'lang/de.js',
-  'lang/it.js', 'lang/ja.js', 'lang/zh-CN.js', 'lang/ru.js', 'manifest.webmanifest', 'icon.svg',
-  'icon-192.png', 'icon-512.png'];
+const FILES = ['./', 'index.html', 'style.css', 'sigflip-core.js', 'sigflip-core-scalar.js',
+  'worker.js', 'save.js', 'app.js', 'i18n.js', 'lang/en.js', 'lang/es.js', 'lang/pt-BR.js', 'lang/fr.js',
+  'lang/de.js', 'lang/it.js', 'lang/ja.js', 'lang/zh-CN.js', 'lang/ru.js', 'manifest.webmanifest',
+  'icon.svg', 'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES))
@@ -27,15 +27,20 @@ self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   // The kept copy at once; the server's, when it answers, for next time, so
-  // that a rebuilt site is taken up on the following load.
-  event.respondWith(caches.open(CACHE).then(async (cache) => {
-    const kept = await cache.match(request, {ignoreSearch: true});
-    const fresh = fetch(request).then((response) => {
-      if (response.ok) cache.put(request, response.clone());
-      return response;
-    });
-    if (!kept) return fresh;
-    event.waitUntil(fresh.catch(() => {}));
-    return kept;
-  }));
+  // that a rebuilt site is taken up on the following load. Both promises are
+  // handed over within the event: an engine may refuse a later waitUntil.
+  const opened = caches.open(CACHE);
+  // Only a whole answer replaces the kept copy: a body cut off when the
+  // network goes (the body is read first) must not cost the kept one.
+  const fresh = fetch(request).then(async (response) => {
+    if (response.ok) {
+      const body = await response.clone().arrayBuffer();
+      await (await opened).put(request, new Response(body,
+        {status: response.status, statusText: response.statusText, headers: response.headers}));
+    }
+    return response;
+  });
+  event.respondWith(opened.then((cache) => cache.match(request, {ignoreSearch: true}))
+    .then((kept) => kept || fresh));
+  event.waitUntil(fresh.then(() => {}, () => {}));
 });

@@ -12,6 +12,31 @@
 // wrapped console.error) from each load on, and requests are read from the
 // page's resource timing; messages a WebKit engine logs while it loads a page
 // are out of a test's reach there.
+//
+// A check module, tests/web/<topic>_checks.mjs, exports
+// `export default async function (b, t)`; browser_test.mjs runs it on a fresh
+// page and then checks that the page made no request off its origins and
+// logged no console error.
+// t: check(name, want, got) (JSON-equal, else FAIL with both printed),
+//   skip(name, reason) ("SKIP name: reason", never counted as passed),
+//   fail(name, error), engine, work (scratch folder, removed at the end),
+//   site, origin, origins, webZip, serve(folder) (another origin), offline(fn)
+//   (fn runs with the page server stopped), openPage({dark: true}) (another
+//   page, in an engine started dark; null where it cannot be), and ENABLED,
+//   DISABLED, STUB, R4, M3, MIB, filler, header, sameAsToggled, pause,
+//   axeSource; table.mjs's imageTable(t) makes the shared test images.
+// b: goto(url), gotoWithLanguages(url, languages) (where can.languages),
+//   reload(), run(fn, ...args) (fn in the page, JSON arguments and result,
+//   async allowed), evaluate(expression), inject(statements), pick(paths[,
+//   selector]) (a file input's files, as a user's pick), click(selector) (a
+//   real click on the first match), clickRow(name, selector), key(name),
+//   waitFor(fn, timeoutMs, ...args), settled(count), rows(), narrow(width, fn)
+//   (the page again in a same-origin iframe that wide; within fn, run, pick,
+//   click, rows and settled act in it), download(selector) (the saved file's
+//   path, where can.downloads), compareCopy(linkSelector, original, offset,
+//   replacement) ('same' or what differs, read back from the link in the
+//   page), savedFiles(), errors(), requests(), close(), engine, dark, and
+//   can: {fileSystemAccess, languages, downloads, dark, offline}.
 import {spawn} from 'node:child_process';
 import fs from 'node:fs';
 import {createRequire} from 'node:module';
@@ -121,8 +146,9 @@ export async function startRun(engine, site, webZip) {
     await waitForPort(port, 'the page server');
   };
   await serve();
+  const others = [];
   const t = {
-    engine, site, webZip, work, origin: `http://127.0.0.1:${port}`, passed: 0, failed: 0, skipped: 0,
+    engine, site, webZip, work, origin: `http://127.0.0.1:${port}`, origins: [`http://127.0.0.1:${port}`], passed: 0, failed: 0, skipped: 0,
     ENABLED, DISABLED, STUB, R4, M3, MIB, filler, header, sameAsToggled, pause, axeSource,
     check(name, want, got) {
       if (JSON.stringify(want) === JSON.stringify(got)) {
@@ -151,7 +177,18 @@ export async function startRun(engine, site, webZip) {
         await serve();
       }
     },
+    // Serves another folder (e.g. a changed copy of the site) on an origin
+    // of its own, until the run ends; resolves to that origin.
+    async serve(folder) {
+      const other = await freePort();
+      others.push(spawn('python3', ['-m', 'http.server', String(other), '--bind', '127.0.0.1',
+        '--directory', folder], {stdio: 'ignore'}));
+      await waitForPort(other, 'a page server');
+      t.origins.push(`http://127.0.0.1:${other}`);
+      return `http://127.0.0.1:${other}`;
+    },
     async finish() {
+      for (const other of others) other.kill();
       server.kill();
       fs.rmSync(work, {recursive: true, force: true});
     },
@@ -262,21 +299,27 @@ function pageApi(b) {
       return await b.run(async (sel, at, bytes) => {
         const link = document.querySelector(sel);
         if (!link) return 'no link';
-        const copy = await (await fetch(link.href)).blob();
         const file = document.getElementById('harness-original').files[0];
-        if (copy.size !== file.size) return `sizes differ: ${copy.size} against ${file.size}`;
+        // Range requests on the link's address: an engine may otherwise
+        // take the whole copy into memory.
+        const part = async (start, end) => {
+          const response = await fetch(link.href, {headers: {Range: `bytes=${start}-${end - 1}`}});
+          if (response.status !== 206) throw new Error('no range: ' + response.status);
+          return {total: Number((response.headers.get('Content-Range') || '/').split('/')[1]),
+            bytes: await response.arrayBuffer()};
+        };
+        const {total} = await part(0, 1);
+        if (total !== file.size) return `sizes differ: ${total} against ${file.size}`;
+        const digest = async (buffer) => new Uint8Array(await crypto.subtle.digest('SHA-256', buffer)).join();
         const step = 8 * 1024 * 1024;
         for (let start = 0; start < file.size; start += step) {
           const end = Math.min(start + step, file.size);
-          const [x, y] = await Promise.all([copy.slice(start, end).arrayBuffer(), file.slice(start, end).arrayBuffer()]);
-          const want = new Uint8Array(y);
+          const got = (await part(start, end)).bytes;
+          const want = new Uint8Array(await file.slice(start, end).arrayBuffer());
           for (let i = 0; i < 4; i++) if (at + i >= start && at + i < end) want[at + i - start] = bytes[i];
-          const got = new Uint8Array(x);
-          const words = Math.floor(got.length / 4);
-          const a = new Int32Array(x, 0, words);
-          const b = new Int32Array(y, 0, words);
-          for (let i = 0; i < words; i++) if (a[i] !== b[i]) return 'bytes differ in the window at ' + start;
-          for (let i = words * 4; i < got.length; i++) if (got[i] !== want[i]) return 'bytes differ in the window at ' + start;
+          if (got.byteLength !== want.length) return 'short read in the window at ' + start;
+          // The engine's own hash compares a window at its native speed.
+          if (await digest(got) !== await digest(want)) return 'bytes differ in the window at ' + start;
         }
         return 'same';
       }, selector, offset, [...replacement]);
@@ -344,8 +387,10 @@ async function puppeteerEngine(t, engine, options) {
     await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
   }
   return {
+    pid: browser.process() ? browser.process().pid : null,
     can: {
       fileSystemAccess: engine === 'chromium',
+      languages: true,
       downloads: true,
       dark: true,
       offline: true,
@@ -361,11 +406,28 @@ async function puppeteerEngine(t, engine, options) {
         if (message.type() === 'error') caught.push(message.text());
       });
       page.on('pageerror', (error) => caught.push('page error: ' + error.message));
+      // The reader's Worker logs to a console of its own.
+      page.on('workercreated', (worker) => worker.on('console', (message) => {
+        if (message.type() === 'error') caught.push('worker: ' + message.text());
+      }));
       page.on('request', (request) => requests.push(request.url()));
       let context = page;
       const b = {
         engine, page, dark: Boolean(options.dark), can: this.can,
         async goto(url) { await page.goto(url, {waitUntil: 'load'}); },
+        // Loads `url` with navigator.languages (and navigator.language) set
+        // to `languages` before any of the page's scripts run.
+        async gotoWithLanguages(url, languages) {
+          const script = await page.evaluateOnNewDocument((list) => {
+            Object.defineProperty(navigator, 'languages', {get: () => list.slice(), configurable: true});
+            Object.defineProperty(navigator, 'language', {get: () => list[0], configurable: true});
+          }, languages);
+          try {
+            await page.goto(url, {waitUntil: 'load'});
+          } finally {
+            await page.removeScriptToEvaluateOnNewDocument(script.identifier);
+          }
+        },
         async reload() { await page.reload({waitUntil: 'load'}); },
         evaluate: (source) => context.evaluate(source),
         // Runs a script's statements in the page (e.g. a library's source).
@@ -437,7 +499,8 @@ async function webdriverEngine(t, engine, options) {
   if (gtk && options.dark) args.push('--dark-mode');
   if (!gtk) args.push('--headless');
   return {
-    can: {fileSystemAccess: false, downloads: false, dark: gtk, offline: true},
+    pid: process_.pid,
+    can: {fileSystemAccess: false, languages: false, downloads: false, dark: gtk, offline: true},
     async newPage() {
       const capabilities = {alwaysMatch: {[gtk ? 'webkitgtk:browserOptions' : 'wpe:browserOptions']: {binary, args}}};
       const session = await send('POST', '/session', {capabilities});
@@ -469,6 +532,10 @@ async function webdriverEngine(t, engine, options) {
           await collect();
           await send('POST', `${s}/url`, {url});
           await arm();
+        },
+        // Classic WebDriver runs no script before a page's own.
+        async gotoWithLanguages() {
+          throw new Error(`${engine}: no script can run before the page's own (can.languages is false)`);
         },
         async reload() {
           await collect();

@@ -128,18 +128,8 @@ export default async function (b, t) {
   const keyNames = Object.keys(english).filter((k) => /[a-z][A-Z]/.test(k));
 
   // A first visit with the browser's languages set before the page's
-  // scripts run: where the engine's driver can run a script first.
-  const gotoWithLanguages = b.gotoWithLanguages ? (u, list) => b.gotoWithLanguages(u, list)
-    : b.page && b.page.evaluateOnNewDocument ? async (u, list) => {
-      const script = await b.page.evaluateOnNewDocument((languages) => {
-        Object.defineProperty(Navigator.prototype, 'languages', {get: () => languages, configurable: true});
-      }, list);
-      try {
-        await b.goto(u);
-      } finally {
-        await b.page.removeScriptToEvaluateOnNewDocument(script.identifier);
-      }
-    } : null;
+  // scripts run, where the engine's driver can run a script first.
+  const gotoWithLanguages = b.can && b.can.languages ? (u, list) => b.gotoWithLanguages(u, list) : null;
   const choose = (tag) => b.run((language) => {
     const picker = document.getElementById('language');
     picker.value = language;
@@ -318,7 +308,8 @@ export default async function (b, t) {
       t.check('a first visit takes the first of the browser\'s languages the page has',
         firsts.map(([, tag]) => [tag, tag]), got);
     } else {
-      t.skip('a first visit takes the browser\'s languages', `${t.engine}'s driver runs no script before the page's`);
+      t.skip('a first visit takes the browser\'s languages',
+        `${t.engine}'s driver runs no script before the page's own (can.languages)`);
     }
 
     // Opened as a file, the catalogs come with the page.

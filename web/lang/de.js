@@ -119,6 +119,10 @@
   notSaved: 'Nicht in {folder} gespeichert: {reason}.',
   tooManyNames: 'der Ordner enthält schon zu viele Dateien namens {name}',
   listEmpty: 'Die Liste ist leer.',
+  coreNoWasm: 'Dieser Browser hat kein WebAssembly, das diese Seite zum Lesen von Images braucht.',
+  coreFailed: 'Dieser Browser hat den Image-Leser der Seite nicht gestartet (sein WebAssembly wurde abgelehnt oder ließ sich nicht laden).',
+  coreBrowsers: 'Hier lassen sich keine Images auswählen. Die Seite funktioniert in aktuellen Versionen von Firefox, Chrome, Edge und Safari (ab 14, auf iPhone, iPad und Mac), und sigflip gibt es auch für die Kommandozeile.',
+  coreRow: 'nicht gelesen: Dieser Browser kann den Image-Leser der Seite nicht ausführen (siehe den Hinweis oben)',
   announce: '{name}: {text}',
   statusDriver: '{status}; {driver}',
 };

@@ -107,6 +107,10 @@
   notSaved: 'Not saved to {folder}: {reason}.',
   tooManyNames: 'the folder already holds too many files named {name}',
   listEmpty: 'The list is empty.',
+  coreNoWasm: 'This browser has no WebAssembly, which this page needs to read images.',
+  coreFailed: 'This browser did not start the page\'s image reader (its WebAssembly was refused or failed to load).',
+  coreBrowsers: 'Images cannot be picked here. The page works in current Firefox, Chrome, Edge and Safari (14 or later, on iPhone, iPad and Mac), and in sigflip on the command line.',
+  coreRow: 'not read: this browser cannot run the page\'s image reader (see the note above)',
   announce: '{name}: {text}',
   statusDriver: '{status}; {driver}',
 };

@@ -110,6 +110,10 @@
   notSaved: 'No se guardó en {folder}: {reason}.',
   tooManyNames: 'la carpeta ya tiene demasiados archivos llamados {name}',
   listEmpty: 'La lista está vacía.',
+  coreNoWasm: 'Este navegador no tiene WebAssembly, que esta página necesita para leer imágenes.',
+  coreFailed: 'Este navegador no puso en marcha el lector de imágenes de la página (su WebAssembly se rechazó o no se pudo cargar).',
+  coreBrowsers: 'Aquí no se pueden elegir imágenes. La página funciona en las versiones actuales de Firefox, Chrome, Edge y Safari (14 o posterior, en iPhone, iPad y Mac), y sigflip también funciona en la línea de comandos.',
+  coreRow: 'no leída: este navegador no puede ejecutar el lector de imágenes de la página (ver la nota de arriba)',
   announce: '{name}: {text}',
   statusDriver: '{status}; {driver}',
 };

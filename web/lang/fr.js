@@ -118,6 +118,10 @@
   notSaved: 'Non enregistrée dans {folder}\u00a0: {reason}.',
   tooManyNames: 'le dossier contient déjà trop de fichiers nommés {name}',
   listEmpty: 'La liste est vide.',
+  coreNoWasm: 'Ce navigateur n’a pas WebAssembly, dont cette page a besoin pour lire les images.',
+  coreFailed: 'Ce navigateur n’a pas lancé le lecteur d’images de la page (son WebAssembly a été refusé ou n’a pas pu être chargé).',
+  coreBrowsers: 'Impossible de choisir des images ici. La page fonctionne dans les versions actuelles de Firefox, Chrome, Edge et Safari (14 ou plus récent, sur iPhone, iPad et Mac), et sigflip existe aussi en ligne de commande.',
+  coreRow: 'non lue\u00a0: ce navigateur ne peut pas faire fonctionner le lecteur d’images de la page (voir la note ci-dessus)',
   announce: '{name}\u00a0: {text}',
   statusDriver: '{status}\u00a0; {driver}',
 };

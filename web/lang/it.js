@@ -115,6 +115,10 @@
   notSaved: 'Non salvata in {folder}: {reason}.',
   tooManyNames: 'la cartella contiene già troppi file chiamati {name}',
   listEmpty: 'L’elenco è vuoto.',
+  coreNoWasm: 'Questo browser non ha WebAssembly, che serve a questa pagina per leggere le immagini.',
+  coreFailed: 'Questo browser non ha avviato il lettore di immagini della pagina (il suo WebAssembly è stato rifiutato o non si è caricato).',
+  coreBrowsers: 'Qui non si possono scegliere immagini. La pagina funziona nelle versioni attuali di Firefox, Chrome, Edge e Safari (14 o successive, su iPhone, iPad e Mac), e sigflip c’è anche da riga di comando.',
+  coreRow: 'non letta: questo browser non può eseguire il lettore di immagini della pagina (vedi la nota sopra)',
   announce: '{name}: {text}',
   statusDriver: '{status}; {driver}',
 };

@@ -115,6 +115,10 @@
   notSaved: '{folder} に保存できませんでした：{reason}。',
   tooManyNames: 'フォルダーには {name} という名前のファイルが既に多すぎます',
   listEmpty: 'リストは空です。',
+  coreNoWasm: 'このブラウザーには、このページがイメージを読み込むのに必要な WebAssembly がありません。',
+  coreFailed: 'このブラウザーでは、ページのイメージ読み取り機能を起動できませんでした（WebAssembly が拒否されたか、読み込みに失敗しました）。',
+  coreBrowsers: 'ここではイメージを選べません。このページは最新の Firefox、Chrome、Edge、Safari（14 以降、iPhone・iPad・Mac）で動作します。コマンドラインの sigflip も使えます。',
+  coreRow: '読み込んでいません。このブラウザーではページのイメージ読み取り機能を実行できません（上の注意を参照）',
   announce: '{name}：{text}',
   statusDriver: '{status}。{driver}',
 };

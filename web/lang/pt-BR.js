@@ -111,6 +111,10 @@
   notSaved: 'Não salvo em {folder}: {reason}.',
   tooManyNames: 'a pasta já tem arquivos demais com o nome {name}',
   listEmpty: 'A lista está vazia.',
+  coreNoWasm: 'Este navegador não tem WebAssembly, que esta página precisa para ler imagens.',
+  coreFailed: 'Este navegador não iniciou o leitor de imagens da página (o WebAssembly dele foi recusado ou não carregou).',
+  coreBrowsers: 'Aqui não é possível escolher imagens. A página funciona nas versões atuais do Firefox, Chrome, Edge e Safari (14 ou mais recente, no iPhone, iPad e Mac), e o sigflip também funciona na linha de comando.',
+  coreRow: 'não lida: este navegador não consegue executar o leitor de imagens da página (veja a nota acima)',
   announce: '{name}: {text}',
   statusDriver: '{status}; {driver}',
 };

@@ -98,6 +98,10 @@
   notSaved: '未保存到 {folder}：{reason}。',
   tooManyNames: '该文件夹中名为 {name} 的文件已经太多',
   listEmpty: '列表已清空。',
+  coreNoWasm: '此浏览器没有 WebAssembly，而本页面需要它来读取镜像。',
+  coreFailed: '此浏览器没有启动本页面的镜像读取程序（其 WebAssembly 被拒绝或加载失败）。',
+  coreBrowsers: '此处无法选择镜像。本页面可在最新版 Firefox、Chrome、Edge 和 Safari（14 或更高版本，iPhone、iPad 和 Mac 上）中使用，也可以使用命令行版 sigflip。',
+  coreRow: '未读取：此浏览器无法运行本页面的镜像读取程序（见上方说明）',
   announce: '{name}：{text}',
   statusDriver: '{status}；{driver}',
 };
