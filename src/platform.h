@@ -27,11 +27,23 @@ std::FILE* open_image(const char* path);
 // file".
 std::FILE* open_image_to_read(const char* path, const char** reason);
 
+// Opens the file that `image` (open for reading) is open on again, for
+// reading and writing, for an edit decided under the lock that `image`
+// holds: always that same file, never one put in its place since. Only
+// where the system cannot open an open file again is `path` used, and a
+// file found there that is not the same one is refused, as "the file
+// changed while it was read". When it fails, `*reason` is set to why.
+std::FILE* open_image_again_to_write(std::FILE* image, const char* path,
+                                     const char** reason);
+
 // Waits for an exclusive lock on the image that every sigflip run takes
 // before it reads and keeps until the image is closed: a whole-file lock,
 // or where the file system has none, a record lock on a byte far past the
 // end. Other programs are not held back by it. Returns 0, or -1 on failure;
-// a file system that has no locks of either kind counts as success.
+// a file system that has no locks of either kind counts as success. An
+// image open for reading only gets a shared record lock where there is no
+// whole-file lock (a record lock for writing needs a writable descriptor):
+// it holds back sigflip's runs, not another reader's.
 int lock_image(std::FILE* image);
 
 // 64-bit fseek and ftell: images of 2 GiB and more are normal.

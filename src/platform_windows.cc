@@ -153,6 +153,29 @@ std::FILE* open_image_to_read(const char* path, const char** reason) {
   return open_stream(path, false, reason);
 }
 
+std::FILE* open_image_again_to_write(std::FILE* image, const char* path,
+                                     const char** reason) {
+  // Windows opens by name only: the file found there must be the one that
+  // is open, by its volume and index.
+  BY_HANDLE_FILE_INFORMATION was{};
+  if (GetFileInformationByHandle(image_handle(image), &was) == 0) {
+    *reason = "the file could not be looked at";
+    return nullptr;
+  }
+  std::FILE* stream = open_stream(path, true, reason);
+  if (stream == nullptr) return nullptr;
+  BY_HANDLE_FILE_INFORMATION now{};
+  if (GetFileInformationByHandle(image_handle(stream), &now) == 0 ||
+      now.dwVolumeSerialNumber != was.dwVolumeSerialNumber ||
+      now.nFileIndexHigh != was.nFileIndexHigh ||
+      now.nFileIndexLow != was.nFileIndexLow) {
+    std::fclose(stream);
+    *reason = "the file changed while it was read";
+    return nullptr;
+  }
+  return stream;
+}
+
 int lock_image(std::FILE* image) {
   const HANDLE handle = image_handle(image);
   if (handle == INVALID_HANDLE_VALUE) return -1;

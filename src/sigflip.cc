@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "sigflip.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -94,24 +95,67 @@ int write_four_bytes(std::FILE* image, Offset offset,
                      const ImageOps& ops) {
   // One call, so that no signal, full disk or closed terminal can leave
   // half a signature behind; a short write is undone at once.
+  errno = 0;
   const long written = ops.write_at(image, offset, bytes, 4);
   if (written != 4) {
+    const int error = errno;
     if (written > 0) {
       ops.write_at(image, offset, previous, static_cast<std::size_t>(written));
     }
+    errno = error;
     return -1;
   }
   // Unsynced, the change is taken back, so that a failure leaves the image
   // as it was wherever that can still be done.
   if (ops.sync(image) != 0) {
+    const int error = errno;
     ops.write_at(image, offset, previous, 4);
     ops.sync(image);
+    errno = error;
     return -1;
   }
   // Only now the dots: a terminal paused with ^S or a full pipe may hold
   // them as long as it likes, and the image is already safe on the disk.
-  for (int i = 0; i < 4; ++i) say(out, ".");
+  if (out != nullptr) {
+    for (int i = 0; i < 4; ++i) say(out, ".");
+  }
   return 0;
+}
+
+EditResult edit_signature(std::FILE* image, const Toggle& toggle,
+                          std::FILE* out, const ImageOps& ops) {
+  // Whatever came before may have waited on a slow reader for as long as it
+  // liked, and the lock binds only sigflip's own runs: look again, and
+  // write right after.
+  unsigned char now[SIGNATURE_LENGTH];
+  errno = 0;
+  const long got = ops.read_at(image, toggle.offset, now, SIGNATURE_LENGTH);
+  if (got < 0) return EDIT_READ_FAILED;
+  if (got != static_cast<long>(SIGNATURE_LENGTH) ||
+      std::memcmp(now, toggle.signature, SIGNATURE_LENGTH) != 0) {
+    return EDIT_CHANGED;
+  }
+  const auto* previous =
+      reinterpret_cast<const unsigned char*>(toggle.signature);
+  if (write_four_bytes(image, toggle.offset, toggle.bytes, previous, out,
+                       ops) != 0) {
+    return EDIT_WRITE_FAILED;
+  }
+  return EDIT_DONE;
+}
+
+int undo_edits(std::FILE* image, const Toggle* done, std::size_t count,
+               const ImageOps& ops) {
+  const int error = errno;
+  int rc = 0;
+  for (std::size_t i = count; i-- > 0;) {
+    const auto* previous =
+        reinterpret_cast<const unsigned char*>(done[i].signature);
+    if (ops.write_at(image, done[i].offset, previous, 4) != 4) rc = -1;
+  }
+  if (count > 0 && ops.sync(image) != 0) rc = -1;
+  errno = error;
+  return rc;
 }
 
 namespace {
@@ -142,24 +186,15 @@ int toggle_image(std::FILE* image, const char* path, std::FILE* out,
     return give_up(image, ops, err, NOT_FOUND_MESSAGE, path, EXIT_NOT_FOUND);
   }
   say(out, toggle.disables ? DISABLING : ENABLING, path);
-  const auto* previous =
-      reinterpret_cast<const unsigned char*>(toggle.signature);
-
-  // The message may have waited on a slow reader for as long as it liked,
-  // and the lock binds only sigflip: look again, and write right after.
-  unsigned char now[SIGNATURE_LENGTH];
-  const long got = ops.read_at(image, toggle.offset, now, SIGNATURE_LENGTH);
-  if (got < 0) {
-    return give_up(image, ops, err, READ_FAILED, path, EXIT_IO_FAILED);
-  }
-  if (got != static_cast<long>(SIGNATURE_LENGTH) ||
-      std::memcmp(now, toggle.signature, SIGNATURE_LENGTH) != 0) {
-    return give_up(image, ops, err, CHANGED, path, EXIT_IO_FAILED);
-  }
-
-  if (write_four_bytes(image, toggle.offset, toggle.bytes, previous, out,
-                       ops) != 0) {
-    return give_up(image, ops, err, WRITE_FAILED, path, EXIT_IO_FAILED);
+  switch (edit_signature(image, toggle, out, ops)) {
+    case EDIT_DONE:
+      break;
+    case EDIT_READ_FAILED:
+      return give_up(image, ops, err, READ_FAILED, path, EXIT_IO_FAILED);
+    case EDIT_CHANGED:
+      return give_up(image, ops, err, CHANGED, path, EXIT_IO_FAILED);
+    case EDIT_WRITE_FAILED:
+      return give_up(image, ops, err, WRITE_FAILED, path, EXIT_IO_FAILED);
   }
   // The sync has put the toggle on the disk, so it stands whatever the close
   // says: a failure here would make a script toggle it back.
