@@ -15,6 +15,11 @@
 // limit makes a write fail instead of ending the process.
 void prepare_process();
 
+// Whether the stream is one of the standard three and was closed when the
+// process started (prepare_process has put the null device there, or could
+// not): a report written to it would go nowhere.
+bool was_closed_at_start(std::FILE* stream);
+
 // Opens an existing regular file for reading and writing in binary mode.
 // Never creates or truncates it, and never opens anything but a regular
 // file, so a FIFO's or a device's waiting peers are left alone: for those it

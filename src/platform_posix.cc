@@ -22,11 +22,15 @@ constexpr int RETRIES = 100;
 
 bool interrupted(int* tries) { return errno == EINTR && ++*tries < RETRIES; }
 
+// The standard descriptors that prepare_process found closed, one bit each.
+unsigned closed_at_start = 0;
+
 }  // namespace
 
 void prepare_process() {
   for (int fd = 0; fd <= 2; ++fd) {
     if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    closed_at_start |= 1u << fd;
     // The lowest free descriptor is `fd` itself, as the lower ones are open.
     const int null = open("/dev/null", O_RDWR | O_NOCTTY);
     if (null >= 0 && null != fd) {
@@ -36,6 +40,11 @@ void prepare_process() {
   }
   signal(SIGPIPE, SIG_IGN);
   signal(SIGXFSZ, SIG_IGN);
+}
+
+bool was_closed_at_start(std::FILE* stream) {
+  const int fd = fileno(stream);
+  return fd >= 0 && fd <= 2 && (closed_at_start & (1u << fd)) != 0;
 }
 
 namespace {

@@ -80,17 +80,30 @@ std::wstring wide_from_utf8(const char* text) {
   return out;
 }
 
+namespace {
+
+// The standard descriptors that prepare_process found closed, one bit each.
+unsigned closed_at_start = 0;
+
+}  // namespace
+
 void prepare_process() {
   // A program started without one of its standard handles has no CRT
   // descriptor there, and the next file opened would take that number.
   for (int fd = 0; fd <= 2; ++fd) {
     if (_get_osfhandle(fd) != -1) continue;
+    closed_at_start |= 1u << fd;
     const int null = _wopen(L"NUL", _O_RDWR | _O_BINARY);
     if (null >= 0 && null != fd) {
       _dup2(null, fd);
       _close(null);
     }
   }
+}
+
+bool was_closed_at_start(std::FILE* stream) {
+  const int fd = _fileno(stream);
+  return fd >= 0 && fd <= 2 && (closed_at_start & (1u << fd)) != 0;
 }
 
 namespace {

@@ -7,34 +7,71 @@
 #include "names.h"
 #include "platform.h"
 
-ReportCommand read_report_command(int argc, char* argv[]) {
-  ReportCommand command{REPORT_RUN, false, {}};
-  bool options = true;
+#ifndef SIGFLIP_VERSION
+#error "SIGFLIP_VERSION comes from project() in CMakeLists.txt"
+#endif
+
+int parse_report_options(int argc, char* argv[], ReportOptions* options) {
+  options->json = false;
+  options->images.clear();
+  bool options_end = false;
   for (int i = 1; i < argc; ++i) {
-    char* word = argv[i];
-    if (!options || word[0] != '-' || word[1] == 0) {
-      command.words.push_back(word);
-    } else if (std::strcmp(word, "--") == 0) {
-      options = false;
-    } else if (std::strcmp(word, "--json") == 0) {
-      command.json = true;
-    } else if (std::strcmp(word, "--help") == 0 ||
-               std::strcmp(word, "-h") == 0) {
-      command.ask = REPORT_HELP;
-      return command;
-    } else if (std::strcmp(word, "--version") == 0) {
-      command.ask = REPORT_VERSION;
-      return command;
+    char* arg = argv[i];
+    if (options_end || arg[0] != '-' || arg[1] == 0) {
+      options->images.push_back(arg);
+    } else if (std::strcmp(arg, "--") == 0) {
+      options_end = true;
+    } else if (std::strcmp(arg, "--json") == 0) {
+      options->json = true;
+    } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
+      return OPTIONS_HELP;
+    } else if (std::strcmp(arg, "--version") == 0) {
+      return OPTIONS_VERSION;
     } else {
-      command.ask = REPORT_USAGE;
-      return command;
+      return OPTIONS_WRONG;
     }
   }
-  return command;
+  return options->images.empty() ? OPTIONS_WRONG : OPTIONS_RUN;
 }
 
-std::string report_name(const char* path, bool terminal) {
-  return terminal ? terminal_name(path) : line_name(path);
+int start_report(Report* report, std::FILE* out, std::FILE* err,
+                 const char* program) {
+  report->out = out;
+  report->err = err;
+  report->program = program;
+  report->terminal = is_terminal(out);
+  report->error = 0;
+  // prepare_process put the null device there, which would take every
+  // line and say that all went well.
+  if (was_closed_at_start(out)) {
+    report->error = EBADF;
+    return -1;
+  }
+  return 0;
+}
+
+std::string report_name(const Report& report, const char* name) {
+  return report.terminal ? terminal_name(name) : line_name(name);
+}
+
+int write_report_line(Report* report, const std::string& line) {
+  if (report->error != 0) return -1;
+  errno = 0;
+  if (write_text(report->out, (line + "\n").c_str()) != 0) {
+    report->error = errno != 0 ? errno : EIO;
+    return -1;
+  }
+  return 0;
+}
+
+int flush_report(Report* report) {
+  if (report->error != 0) return -1;
+  errno = 0;
+  if (std::fflush(report->out) != 0) {
+    report->error = errno != 0 ? errno : EIO;
+    return -1;
+  }
+  return 0;
 }
 
 std::string hex_offset(Offset offset) {
@@ -44,22 +81,34 @@ std::string hex_offset(Offset offset) {
   return text;
 }
 
-int write_report_line(std::FILE* out, const std::string& line) {
-  const std::string text = line + "\n";
-  if (write_text(out, text.c_str()) != 0) return -1;
-  return std::fflush(out) == 0 ? 0 : -1;
-}
-
-void report_not_written(std::FILE* err, const char* program) {
-  if (errno == EPIPE) return;
+int end_report(Report* report, int status) {
+  if (report->error == 0) {
+    errno = 0;
+    if (std::fflush(report->out) != 0) {
+      report->error = errno != 0 ? errno : EIO;
+    }
+  }
+  if (report->error == 0 || report->error == EPIPE) return status;
   const std::string text =
-      std::string(program) +
-      ": cannot write the report: " + std::strerror(errno) + "\n";
-  write_text(err, text.c_str());
-  std::fflush(err);
+      std::string(report->program) +
+      ": cannot write the report: " + std::strerror(report->error) + "\n";
+  write_text(report->err, text.c_str());
+  std::fflush(report->err);
+  return REPORT_NOT_WRITTEN;
 }
 
-int write_words(std::FILE* out, const char* text) {
-  if (write_text(out, text) != 0) return -1;
-  return std::fflush(out) == 0 ? 0 : -1;
+int report_text(std::FILE* out, std::FILE* err, const char* program,
+                const char* text) {
+  Report report;
+  errno = 0;
+  if (start_report(&report, out, err, program) == 0 &&
+      write_text(out, text) != 0) {
+    report.error = errno != 0 ? errno : EIO;
+  }
+  return end_report(&report, 0);
+}
+
+int report_version(std::FILE* out, std::FILE* err, const char* program) {
+  const std::string text = std::string(program) + " " SIGFLIP_VERSION "\n";
+  return report_text(out, err, program, text.c_str());
 }

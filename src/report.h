@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
-// What the report programs (sigflip-info, sigflip-set) share: their command
-// line, how a name and an offset are shown, and writing a report to a
-// stream that may fail or whose reader may go.
+// What the programs that report on many images share: their options, and
+// writing the report so that its status tells whether it was written.
 #ifndef SIGFLIP_REPORT_H_
 #define SIGFLIP_REPORT_H_
 
@@ -11,37 +10,69 @@
 
 #include "scan.h"
 
-// What a report program's command line asks for.
-enum ReportAsk { REPORT_RUN, REPORT_HELP, REPORT_VERSION, REPORT_USAGE };
+// What parse_report_options found the command line to ask for.
+constexpr int OPTIONS_RUN = 0;      // report on the images
+constexpr int OPTIONS_HELP = 1;     // --help or -h
+constexpr int OPTIONS_VERSION = 2;  // --version
+constexpr int OPTIONS_WRONG = 3;    // an unknown option, or no image
 
-struct ReportCommand {
-  ReportAsk ask;
-  bool json;                 // --json
-  std::vector<char*> words;  // the other arguments, in order
+// The status of a report that could not be written.
+constexpr int REPORT_NOT_WRITTEN = 1;
+
+struct ReportOptions {
+  bool json;                  // --json: one JSON object per line
+  std::vector<char*> images;  // the other arguments, in their order
 };
 
-// Reads the options (--json, --help or -h, --version) wherever they stand
-// before "--"; every later argument, and every one that is not an option,
-// is a word. The first of --help, --version or an unknown option decides.
-ReportCommand read_report_command(int argc, char* argv[]);
+// Reads the options --json, --help, -h and --version wherever they stand
+// before "--"; every other argument is an image, "-" included, and so is
+// each one after "--". The first of --help, -h, --version or an unknown
+// option decides; otherwise it is OPTIONS_RUN when there is an image.
+int parse_report_options(int argc, char* argv[], ReportOptions* options);
 
-// A path as a report line shows it: on a terminal or not.
-std::string report_name(const char* path, bool terminal);
+// A report in the making: its lines go to `out`, and the one message about
+// it to `err`, under the program's name.
+struct Report {
+  std::FILE* out;
+  std::FILE* err;
+  const char* program;  // "sigflip-info"
+  bool terminal;        // `out` is a terminal: names are shown as it may
+  int error;            // the errno of the first write that failed, or 0
+};
 
-// An offset as the lines show it: 0x8a00.
+// Starts a report. Standard output that was closed when the process
+// started is no place for one: then the message is written at once and -1
+// returned (end_report then gives REPORT_NOT_WRITTEN).
+int start_report(Report* report, std::FILE* out, std::FILE* err,
+                 const char* program);
+
+// A file name as the report shows it: terminal_name on a terminal,
+// line_name elsewhere.
+std::string report_name(const Report& report, const char* name);
+
+// Writes one line and its line end. Returns 0, or -1 once any write has
+// failed: nothing more is written, and the caller stops.
+int write_report_line(Report* report, const std::string& line);
+
+// Hands what is written so far on at once, for a report whose every line
+// stands for a change made: a reader that has gone is then known before the
+// next image is touched. Returns 0, or -1 once any write has failed.
+int flush_report(Report* report);
+
+// An offset as a report's lines show it, in hex: 0x8a00.
 std::string hex_offset(Offset offset);
 
-// Writes one line of a report (its line end added) and hands it on at once,
-// so that a reader that has gone is known before the next image. Returns 0,
-// or -1 with errno set.
-int write_report_line(std::FILE* out, const std::string& line);
+// Ends the report: writes out what is buffered. Returns `status` when all
+// of it was written, and also when the reader of a pipe has gone (a reader
+// such as `head` that has all it wants): that stops the report quietly.
+// Any other failure is told on `err` as "PROGRAM: cannot write the report:
+// REASON", in the system's words, and gives REPORT_NOT_WRITTEN.
+int end_report(Report* report, int status);
 
-// After a report could not be written: says so on `err` as "PROGRAM: cannot
-// write the report: REASON", unless its reader has simply gone (a broken
-// pipe, as `... | head` makes), which ends a report quietly.
-void report_not_written(std::FILE* err, const char* program);
-
-// Text that is this program's own words to a stream; returns 0, or -1.
-int write_words(std::FILE* out, const char* text);
+// The whole output of --help or --version: `text`, or "PROGRAM VERSION", as
+// a report of its own. Return 0, or REPORT_NOT_WRITTEN.
+int report_text(std::FILE* out, std::FILE* err, const char* program,
+                const char* text);
+int report_version(std::FILE* out, std::FILE* err, const char* program);
 
 #endif  // SIGFLIP_REPORT_H_

@@ -10,12 +10,9 @@
 #include "report.h"
 #include "search.h"
 
-#ifndef SIGFLIP_VERSION
-#define SIGFLIP_VERSION "unknown"
-#endif
-
 namespace {
 
+const char PROGRAM[] = "sigflip-set";
 const char USAGE[] = "usage: sigflip-set disable|enable [--json] IMAGE...\n";
 const char HELP[] =
     "usage: sigflip-set disable|enable [--json] IMAGE...\n"
@@ -38,7 +35,9 @@ const char HELP[] =
     "\n"
     "Exit status: 0 every image is in the asked state; 1 an image could not\n"
     "be opened, read, written or synced, or the report could not be written;\n"
-    "2 a wrong command line; 3 an image holds neither form and none failed.\n";
+    "2 a wrong command line; 3 an image holds neither form and none failed.\n"
+    "A reader of the report that has gone ends the run quietly, once the\n"
+    "image being edited is finished.\n";
 const char CHANGED[] = "the file changed while it was read";
 const char SHORT_WRITE[] = "a write stopped short";
 
@@ -69,6 +68,11 @@ std::string edit_failure(EditResult result) {
       break;
   }
   return reason(SHORT_WRITE);
+}
+
+int final_status(bool failed, bool neither) {
+  if (failed) return SET_FAILED;
+  return neither ? SET_NEITHER : SET_DONE;
 }
 
 }  // namespace
@@ -160,8 +164,8 @@ SetReport set_image(const char* path, bool disable, const ImageOps& ops) {
   return report;
 }
 
-std::string set_line(const char* path, const SetReport& report, bool terminal) {
-  std::string line = report_name(path, terminal) + ": ";
+std::string set_line(const std::string& name, const SetReport& report) {
+  std::string line = name + ": ";
   if (report.failed) return line + "error: " + report.error;
   if (report.shown == NOT_FOUND) return line + report.state;
   if (!report.changed) line += "already ";
@@ -190,41 +194,41 @@ std::string set_json(const char* path, const SetReport& report) {
 
 int run_set(int argc, char* argv[], std::FILE* out, std::FILE* err,
             const ImageOps& ops) {
-  const ReportCommand command = read_report_command(argc, argv);
-  if (command.ask == REPORT_HELP) {
-    return write_words(out, HELP) == 0 ? SET_DONE : SET_FAILED;
-  }
-  if (command.ask == REPORT_VERSION) {
-    return write_words(out, "sigflip-set " SIGFLIP_VERSION "\n") == 0
-               ? SET_DONE
-               : SET_FAILED;
-  }
-  const std::vector<char*>& words = command.words;
+  ReportOptions options;
+  const int asked = parse_report_options(argc, argv, &options);
+  if (asked == OPTIONS_HELP) return report_text(out, err, PROGRAM, HELP);
+  if (asked == OPTIONS_VERSION) return report_version(out, err, PROGRAM);
+  const std::vector<char*>& words = options.images;
   const bool disable =
       words.size() >= 2 && std::strcmp(words[0], "disable") == 0;
   const bool enable = words.size() >= 2 && std::strcmp(words[0], "enable") == 0;
-  if (command.ask == REPORT_USAGE || !(disable || enable)) {
-    write_words(err, USAGE);
+  if (asked != OPTIONS_RUN || !(disable || enable)) {
+    write_text(err, USAGE);
+    std::fflush(err);
     return SET_USAGE;
   }
 
-  const bool terminal = !command.json && is_terminal(out);
+  Report report;
+  if (start_report(&report, out, err, PROGRAM) != 0) {
+    return end_report(&report, SET_FAILED);
+  }
   bool failed = false;
   bool neither = false;
   for (std::size_t i = 1; i < words.size(); ++i) {
-    const SetReport report = set_image(words[i], disable, ops);
-    failed = failed || report.failed;
-    neither = neither || (!report.failed && report.shown == NOT_FOUND);
-    const std::string line = command.json
-                                 ? set_json(words[i], report)
-                                 : set_line(words[i], report, terminal);
-    // The image is finished whatever becomes of its line; a report that
-    // cannot go on ends the run before the next image is touched.
-    if (write_report_line(out, line) != 0) {
-      report_not_written(err, "sigflip-set");
-      return SET_FAILED;
+    const SetReport image = set_image(words[i], disable, ops);
+    failed = failed || image.failed;
+    neither = neither || (!image.failed && image.shown == NOT_FOUND);
+    const std::string line =
+        options.json ? set_json(words[i], image)
+                     : set_line(report_name(report, words[i]), image);
+    // The image is finished whatever becomes of its line. A report that
+    // cannot go on ends the run before the next image is touched, and the
+    // images left are not in the asked state as far as anyone knows.
+    if (write_report_line(&report, line) != 0 || flush_report(&report) != 0) {
+      const bool last = i + 1 == words.size();
+      return end_report(&report,
+                        last ? final_status(failed, neither) : SET_FAILED);
     }
   }
-  if (failed) return SET_FAILED;
-  return neither ? SET_NEITHER : SET_DONE;
+  return end_report(&report, final_status(failed, neither));
 }

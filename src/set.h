@@ -44,9 +44,9 @@ struct SetReport {
 SetReport set_image(const char* path, bool disable,
                     const ImageOps& ops = PLATFORM_IMAGE_OPS);
 
-// The report's line for one image, and its JSON object (one line, no line
-// end); `terminal` says whether the line goes to a terminal.
-std::string set_line(const char* path, const SetReport& report, bool terminal);
+// The report's line for one image, its name shown as the report shows it,
+// and its JSON object (one line, no line end).
+std::string set_line(const std::string& name, const SetReport& report);
 std::string set_json(const char* path, const SetReport& report);
 
 // The whole run for a command line; the paths in argv are UTF-8.

@@ -263,25 +263,6 @@ fi
 # A name's control bytes never reach a terminal as they are (each shows as
 # '?', as ls shows them), and reach a pipe exactly, for scripts.
 if [[ "$RUNNER" != wine* ]] && need python3; then
-  on_tty() {  # on_tty ARGS...: runs it on a pseudo-terminal, prints what it showed
-    python3 -c '
-import os, pty, sys
-pid, fd = pty.fork()
-if pid == 0:
-    os.execvp(sys.argv[1], sys.argv[1:])
-out = b""
-while True:
-    try:
-        chunk = os.read(fd, 4096)
-    except OSError:
-        break
-    if not chunk:
-        break
-    out += chunk
-_, st = os.waitpid(pid, 0)
-sys.stdout.buffer.write(out)
-sys.exit(os.waitstatus_to_exitcode(st))' "$@"
-  }
   name=$(printf 'evil\033[2K\rdone.\033]0;title\007\302\233x\377.nds')
   image "$name" 300 20
   on_tty $RUNNER "$SIGFLIP" "$name" >tty.raw
@@ -294,6 +275,16 @@ ERROR: Failed to open input file: missing evil?[2K?done.?]0;title??x?.nds" "$?|$
   check "pipe: the name's bytes exactly" "$(printf '%s\nEnabling DLDI in %s ....done.\n' "$BANNER" "$name" | od -An -tx1)" \
     "$(od -An -tx1 <out.raw)"
   rm -f "$name"
+  # Bidirectional format characters would reorder the line once laid out:
+  # U+202E makes an error line read as a success. On a terminal each is a
+  # '?'; to a pipe the bytes go exactly.
+  name=$(printf '\342\200\256.enod.... sdn.emag ni IDLD gnilbasiD\342\201\246\342\200\217\330\234.nds')
+  on_tty $RUNNER "$SIGFLIP" "$name" >tty.raw
+  check "terminal: bidirectional characters shown as ?" "1|$BANNER
+ERROR: Failed to open input file: ?.enod.... sdn.emag ni IDLD gnilbasiD???.nds" "$?|$(tr -d '\r' <tty.raw)"
+  sigflip "$name"
+  check "pipe: bidirectional characters exactly" "$(printf 'ERROR: Failed to open input file: %s\n' "$name" | od -An -tx1)" \
+    "$(od -An -tx1 <err.raw)"
 fi
 
 # A sparse image past 4 GiB: the signature is found and toggled at its true

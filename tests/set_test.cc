@@ -162,7 +162,7 @@ TEST_P(SetFaults, LeaveTheImageAsItWasOrFullySet) {
   g_writes = g_syncs = g_reads = 0;
   write_file(g_path, kTwo);
   const SetReport report = set_image(g_path.c_str(), true, c.ops);
-  EXPECT_EQ(set_line("rom.nds", report, false), c.line);
+  EXPECT_EQ(set_line("rom.nds", report), c.line);
   EXPECT_EQ(read_file(g_path), c.image);
   EXPECT_EQ(g_log, c.log);
   EXPECT_EQ(set_json("rom.nds", report),
@@ -207,7 +207,7 @@ TEST(Set, WritesOnlyWhatTheStateNeeds) {
     g_log.clear();
     write_file(g_path, c.image);
     const SetReport report = set_image(g_path.c_str(), c.disable, kLogged);
-    EXPECT_EQ(set_line("rom.nds", report, false), c.line);
+    EXPECT_EQ(set_line("rom.nds", report), c.line);
     EXPECT_EQ(read_file(g_path), c.after);
     EXPECT_EQ(g_log, c.log);
   }
@@ -220,7 +220,7 @@ TEST(Set, TooManyEnabledSignaturesChangeNothing) {
   g_path = temp_path("many.nds");
   write_file(g_path, image);
   const SetReport report = set_image(g_path.c_str(), true);
-  EXPECT_EQ(set_line("rom.nds", report, false),
+  EXPECT_EQ(set_line("rom.nds", report),
             "rom.nds: error: more than 64 enabled signatures; none was "
             "changed");
   EXPECT_EQ(read_file(g_path), image);
