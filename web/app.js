@@ -39,6 +39,8 @@
     ' Copies are saved with the link on each image' +
     (canSaveAll ? ', or all at once into a folder you pick.' : '.');
 
+  const FINDING_ALL = 'finding every enabled signature…';
+  const CHANGED_SINCE = 'Not written: the image changed since it was read; nothing was written.';
   const UNREADABLE = 'the file could not be read: it was moved, changed or is no longer allowed; pick it again';
   const IN_PLACE_NOTE = 'the browser writes a full copy of the file and swaps it in, so it needs ' +
     'free space as large as the image and takes a few seconds on large ones';
@@ -70,7 +72,7 @@
         event.preventDefault();
         worker = null;
         for (const job of waiting.values()) {
-          scanImage(job.file, job.progress, job.started).then(job.resolve, job.reject);
+          scanImage(job.file, job.progress, job.started, job.all).then(job.resolve, job.reject);
         }
         waiting.clear();
       };
@@ -81,18 +83,24 @@
   // Started at load, so that its start-up is not in the first image's way.
   if (worker === null) loadCore();
 
-  function scan(file, progress, started) {
-    if (worker === null) return scanImage(file, progress, started);
+  // With `all`, the whole file is read for every enabled signature.
+  function scan(file, progress, started, all) {
+    if (worker === null) return scanImage(file, progress, started, all);
     return new Promise((resolve, reject) => {
       const id = nextId++;
-      waiting.set(id, {file, progress, started, resolve, reject});
-      worker.postMessage({id, file});
+      waiting.set(id, {file, progress, started, all, resolve, reject});
+      worker.postMessage({id, file, all: Boolean(all)});
     });
   }
 
   const hexBytes = (bytes) =>
     bytes.map((b) => b.toString(16).toUpperCase().padStart(2, '0')).join(' ');
   const where = (offset) => `0x${offset.toString(16)} (${offset.toLocaleString('en-US')})`;
+  // "0x100 (256)", "0x100 (256) and 0x1000 (4,096)", "a, b and c".
+  const places = (offsets) => {
+    const each = offsets.map(where);
+    return each.length < 2 ? each.join('') : each.slice(0, -1).join(', ') + ' and ' + each[each.length - 1];
+  };
   const other = (state) => (state === 'enabled' ? 'disabled' : 'enabled');
   const verb = (state) => (state === 'enabled' ? 'Enable' : 'Disable');
 
@@ -334,7 +342,7 @@
 
   // Writes one in-place row; `asked` is the permission asked for within
   // the click.
-  async function writeRow(entry, found, asked) {
+  async function writeRow(entry, found, asked, edits) {
     say(entry, 'asking for permission to write…');
     const permission = await asked;
     if (permission === 'blocked') {
@@ -348,7 +356,7 @@
     say(entry, 'writing…');
     const target = other(found.state);
     try {
-      entry.file = await sigflipSave.writeInPlace(entry.handle, found);
+      entry.file = await sigflipSave.writeInPlace(entry.handle, found, edits);
     } catch (error) {
       say(entry, 'Not written: ' + (error.name === 'ChangedError' ? error.message
         : 'the file could not be written (' + (error.message || error.name) +
@@ -359,19 +367,19 @@
     await read(entry);
     const now = entry.state;
     say(entry, now === target
-      ? `${target === 'enabled' ? 'Enabled' : 'Disabled'} in place at ${where(found.offset)}.`
+      ? `${target === 'enabled' ? 'Enabled' : 'Disabled'} in place at ${places(edits.map((e) => e.offset))}.`
       : `Written, but the file now reads as ${now}.`, now !== target);
     announce(`${entry.file.name}: ${entry.message.textContent}`);
   }
 
   // Makes the copy of one picked file; the row's own click offers it at
   // once, a click for several leaves each link for the user's own click.
-  async function copyRow(entry, found, single) {
+  async function copyRow(entry, found, single, edits) {
     const target = other(found.state);
     say(entry, 'making the copy…');
     let blob;
     try {
-      blob = await sigflipSave.makeCopy(entry.file, found);
+      blob = await sigflipSave.makeCopy(entry.file, found, edits);
     } catch (error) {
       say(entry, 'No copy made: ' + (error.name === 'ChangedError' ? error.message : UNREADABLE), true);
       return;
@@ -385,11 +393,36 @@
       say(entry, `A ${target} copy of ${entry.file.name} was offered to the browser as a download; ` +
         `the picked file is still ${found.state}. The link saves it again.`);
     } else {
-      say(entry, `A ${target} copy of ${entry.file.name} is ready: save it with its link` +
+      const several = edits.length > 1
+        ? ` (all ${edits.length} enabled signatures disabled, at ${places(edits.map((e) => e.offset))})` : '';
+      say(entry, `A ${target} copy of ${entry.file.name}${several} is ready: save it with its link` +
         (canSaveAll ? ' or with "Save all copies to a folder"' : '') +
         `; the picked file is still ${found.state}.`);
     }
     announce(`${entry.file.name}: ${entry.message.textContent}`);
+  }
+
+  // The signatures a click writes in one image. A row's own button toggles,
+  // as sigflip does: the signature found. "Disable all" leaves no enabled
+  // signature, as sigflip-set does: an image with another inside it holds
+  // two, so the whole file is read for every one. Null when the image is no
+  // longer as the row showed it (the row then says so).
+  async function editsFor(entry, found, target, single) {
+    const one = [{offset: found.offset, signature: found.signature, replacement: found.replacement}];
+    if (single || target !== 'disabled') return one;
+    say(entry, FINDING_ALL);
+    let full;
+    try {
+      full = await scan(entry.file, () => {}, () => {}, true);
+    } catch (error) {
+      say(entry, 'Not written: ' + UNREADABLE, true);
+      return null;
+    }
+    if (full.state !== 'enabled' || full.offset !== found.offset) {
+      say(entry, CHANGED_SINCE, true);
+      return null;
+    }
+    return full.enabled.map((offset) => ({offset, signature: found.signature, replacement: found.replacement}));
   }
 
   // Sets each row to `target`, from the state it showed when clicked.
@@ -408,8 +441,10 @@
     return (async () => {
       for (const {entry, found, asked} of jobs) {
         try {
-          if (entry.handle) await writeRow(entry, found, asked);
-          else await copyRow(entry, found, single);
+          const edits = await editsFor(entry, found, target, single);
+          if (edits === null) continue;
+          if (entry.handle) await writeRow(entry, found, asked, edits);
+          else await copyRow(entry, found, single, edits);
         } finally {
           finish(entry);
         }
