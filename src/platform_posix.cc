@@ -260,6 +260,8 @@ int sync_image(std::FILE* image) {
   return rc == 0 ? 0 : -1;
 }
 
+bool reader_has_gone(int error) { return error == EPIPE; }
+
 bool is_terminal(std::FILE* stream) {
   const int fd = fileno(stream);
   return fd >= 0 && isatty(fd) == 1;

@@ -229,6 +229,14 @@ int sync_image(std::FILE* image) {
   return FlushFileBuffers(handle) != 0 ? 0 : -1;
 }
 
+bool reader_has_gone(int error) {
+  const DWORD reason = GetLastError();
+  return error == EPIPE ||
+         (error == EINVAL &&
+          (reason == ERROR_NO_DATA || reason == ERROR_BROKEN_PIPE ||
+           reason == ERROR_PIPE_NOT_CONNECTED));
+}
+
 bool is_terminal(std::FILE* stream) {
   const int fd = _fileno(stream);
   if (fd < 0) return false;

@@ -202,13 +202,20 @@ for args in stub.nds --version --help; do
 done
 
 # A reader that has gone (head) is normal in a pipeline: the report stops
-# quietly, with the status of the images reported until then.
+# quietly, with the status of the images read until then. (3,000 names keep
+# within the command line of Windows, and their lines fill any pipe.)
 many=()
-for i in $(seq 1 6000); do many+=(stub.nds); done
+for i in $(seq 1 3000); do many+=(stub.nds); done
 set -o pipefail
 $RUNNER "$INFO" "${many[@]}" missing.nds 2>err.raw | head -n1 >out.raw
 check "reader gone: status, first line, stderr" "0|stub.nds: enabled 0x100 stub|" \
   "$?|$(tr -d '\r' <out.raw)|$(tr -d '\r' <err.raw)"
 set +o pipefail
+exec 3> >(exit 0)
+wait $! 2>/dev/null || sleep 0.5
+$RUNNER "$INFO" stub.nds plain.nds >&3 2>err.raw
+status=$?
+exec 3>&-
+check "reader gone before the first line: status, stderr" "0|" "$status|$(tr -d '\r' <err.raw)"
 
 finish
