@@ -146,8 +146,12 @@ std::FILE* open_stream(const char* path, bool writable, const char** reason) {
     return nullptr;
   }
   struct _stat64 st {};
-  if (_fstat64(_fileno(stream), &st) != 0 ||
-      (st.st_mode & _S_IFMT) != _S_IFREG ||
+  if (_fstat64(_fileno(stream), &st) != 0) {
+    *reason = std::strerror(errno);
+    std::fclose(stream);
+    return nullptr;
+  }
+  if ((st.st_mode & _S_IFMT) != _S_IFREG ||
       GetFileType(image_handle(stream)) != FILE_TYPE_DISK) {
     std::fclose(stream);
     *reason = "not a regular file";
