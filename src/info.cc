@@ -49,11 +49,22 @@ const char* state_of(const ImageReport& report) {
   return report.toggle.disables ? "enabled" : "disabled";
 }
 
+// A driver's name between quotes, with its own quotes and backslashes
+// escaped, so that the line reads back as it was.
+std::string quoted(const char* text) {
+  std::string out;
+  for (const char* p = text; *p != 0; ++p) {
+    if (*p == '"' || *p == '\\') out += '\\';
+    out += *p;
+  }
+  return out;
+}
+
 const char* read_error() { return errno != 0 ? std::strerror(errno) : CHANGED; }
 
 }  // namespace
 
-ImageReport inspect_image(const char* path) {
+ImageReport inspect_image(const char* path, const ImageOps& ops) {
   ImageReport report{};
   report.toggle = {NOT_FOUND, false, nullptr, nullptr};
   std::FILE* image = open_image_to_read(path, &report.error);
@@ -72,9 +83,17 @@ ImageReport inspect_image(const char* path) {
     unsigned char bytes[DLDI_HEADER_LENGTH];
     errno = 0;
     const long got =
-        read_image_at(image, report.toggle.offset, bytes, sizeof bytes);
+        ops.read_at(image, report.toggle.offset, bytes, sizeof bytes);
+    // The search and this read are two reads: what is read here must
+    // still begin with the form found, or the file changed in between.
+    const long length = static_cast<long>(std::strlen(report.toggle.signature));
     if (got < 0) {
       report.error = read_error();
+      report.toggle = {NOT_FOUND, false, nullptr, nullptr};
+    } else if (got < length ||
+               std::memcmp(bytes, report.toggle.signature,
+                           static_cast<std::size_t>(length)) != 0) {
+      report.error = CHANGED;
       report.toggle = {NOT_FOUND, false, nullptr, nullptr};
     } else {
       report.has_header = read_dldi_header(bytes, static_cast<std::size_t>(got),
@@ -100,7 +119,7 @@ std::string report_line(const char* path, const ImageReport& report,
     } else if (report.header.stub) {
       line += " stub";
     } else {
-      line += std::string(" driver \"") + report.header.name + "\" (" +
+      line += " driver \"" + quoted(report.header.name) + "\" (" +
               report.header.io_type + ")";
     }
   }

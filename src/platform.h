@@ -72,6 +72,11 @@ long write_image_at(std::FILE* image, std::int64_t offset,
 // Waits until what was written has reached the disk. Returns 0, or -1.
 int sync_image(std::FILE* image);
 
+// Called right after a write to a stream failed with `error` (errno):
+// whether it failed because the reader of the pipe has gone, which Windows
+// tells as EINVAL with its own reason for the call.
+bool reader_has_gone(int error);
+
 // Whether the stream is a terminal (a console on Windows), where a file
 // name's control characters must not arrive as they are.
 bool is_terminal(std::FILE* stream);

@@ -68,7 +68,12 @@ int open_regular(const char* path, int access, const char** reason) {
     *reason = std::strerror(errno);
     return -1;
   }
-  if (fstat(probe, &before) != 0 || !S_ISREG(before.st_mode)) {
+  if (fstat(probe, &before) != 0) {
+    *reason = std::strerror(errno);
+    close(probe);
+    return -1;
+  }
+  if (!S_ISREG(before.st_mode)) {
     close(probe);
     *reason = NOT_REGULAR;
     return -1;
@@ -103,8 +108,13 @@ int open_regular(const char* path, int access, const char** reason) {
     return -1;
   }
   struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-      st.st_dev != before.st_dev || st.st_ino != before.st_ino) {
+  if (fstat(fd, &st) != 0) {
+    *reason = std::strerror(errno);
+    close(fd);
+    return -1;
+  }
+  if (!S_ISREG(st.st_mode) || st.st_dev != before.st_dev ||
+      st.st_ino != before.st_ino) {
     close(fd);
     *reason = NOT_REGULAR;
     return -1;
@@ -304,6 +314,8 @@ int sync_image(std::FILE* image) {
   } while (rc != 0 && interrupted(&tries));
   return rc == 0 ? 0 : -1;
 }
+
+bool reader_has_gone(int error) { return error == EPIPE; }
 
 bool is_terminal(std::FILE* stream) {
   const int fd = fileno(stream);

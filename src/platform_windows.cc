@@ -146,8 +146,12 @@ std::FILE* open_stream(const char* path, bool writable, const char** reason) {
     return nullptr;
   }
   struct _stat64 st {};
-  if (_fstat64(_fileno(stream), &st) != 0 ||
-      (st.st_mode & _S_IFMT) != _S_IFREG ||
+  if (_fstat64(_fileno(stream), &st) != 0) {
+    *reason = std::strerror(errno);
+    std::fclose(stream);
+    return nullptr;
+  }
+  if ((st.st_mode & _S_IFMT) != _S_IFREG ||
       GetFileType(image_handle(stream)) != FILE_TYPE_DISK) {
     std::fclose(stream);
     *reason = "not a regular file";
@@ -250,6 +254,14 @@ int sync_image(std::FILE* image) {
   const HANDLE handle = image_handle(image);
   if (handle == INVALID_HANDLE_VALUE) return -1;
   return FlushFileBuffers(handle) != 0 ? 0 : -1;
+}
+
+bool reader_has_gone(int error) {
+  const DWORD reason = GetLastError();
+  return error == EPIPE ||
+         (error == EINVAL &&
+          (reason == ERROR_NO_DATA || reason == ERROR_BROKEN_PIPE ||
+           reason == ERROR_PIPE_NOT_CONNECTED));
 }
 
 bool is_terminal(std::FILE* stream) {

@@ -11,6 +11,17 @@
 #error "SIGFLIP_VERSION comes from project() in CMakeLists.txt"
 #endif
 
+namespace {
+
+// Keeps why the write that just failed did.
+void failed(Report* report) {
+  const int error = errno != 0 ? errno : EIO;
+  report->reader_gone = reader_has_gone(error);
+  report->error = error;
+}
+
+}  // namespace
+
 int parse_report_options(int argc, char* argv[], ReportOptions* options) {
   options->json = false;
   options->images.clear();
@@ -41,6 +52,7 @@ int start_report(Report* report, std::FILE* out, std::FILE* err,
   report->program = program;
   report->terminal = is_terminal(out);
   report->error = 0;
+  report->reader_gone = false;
   // prepare_process put the null device there, which would take every
   // line and say that all went well.
   if (was_closed_at_start(out)) {
@@ -58,7 +70,7 @@ int write_report_line(Report* report, const std::string& line) {
   if (report->error != 0) return -1;
   errno = 0;
   if (write_text(report->out, (line + "\n").c_str()) != 0) {
-    report->error = errno != 0 ? errno : EIO;
+    failed(report);
     return -1;
   }
   return 0;
@@ -68,7 +80,7 @@ int flush_report(Report* report) {
   if (report->error != 0) return -1;
   errno = 0;
   if (std::fflush(report->out) != 0) {
-    report->error = errno != 0 ? errno : EIO;
+    failed(report);
     return -1;
   }
   return 0;
@@ -84,11 +96,9 @@ std::string hex_offset(Offset offset) {
 int end_report(Report* report, int status) {
   if (report->error == 0) {
     errno = 0;
-    if (std::fflush(report->out) != 0) {
-      report->error = errno != 0 ? errno : EIO;
-    }
+    if (std::fflush(report->out) != 0) failed(report);
   }
-  if (report->error == 0 || report->error == EPIPE) return status;
+  if (report->error == 0 || report->reader_gone) return status;
   const std::string text =
       std::string(report->program) +
       ": cannot write the report: " + std::strerror(report->error) + "\n";
@@ -103,7 +113,7 @@ int report_text(std::FILE* out, std::FILE* err, const char* program,
   errno = 0;
   if (start_report(&report, out, err, program) == 0 &&
       write_text(out, text) != 0) {
-    report.error = errno != 0 ? errno : EIO;
+    failed(&report);
   }
   return end_report(&report, 0);
 }

@@ -38,6 +38,7 @@ struct Report {
   const char* program;  // "sigflip-info"
   bool terminal;        // `out` is a terminal: names are shown as it may
   int error;            // the errno of the first write that failed, or 0
+  bool reader_gone;     // that write failed as the pipe's reader had gone
 };
 
 // Starts a report. Standard output that was closed when the process

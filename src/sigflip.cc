@@ -20,6 +20,7 @@ const char BANNER[] = "=== DLDI sleepmark by Tarnwell ===\n";
 const char USAGE[] = "USAGE   :  sigflip ROMFILE\n";
 const char OPEN_FAILED[] = "ERROR: Failed to open input file: %s\n";
 const char READ_FAILED[] = "ERROR: Failed to read input file: %s\n";
+const char LOCK_FAILED[] = "ERROR: Failed to lock input file: %s\n";
 const char WRITE_FAILED[] = "ERROR: Failed to write input file: %s\n";
 const char DISABLING[] = "Disabling DLDI in %s ";
 const char ENABLING[] = "Enabling DLDI in %s ";
@@ -161,10 +162,13 @@ int undo_edits(std::FILE* image, const Toggle* done, std::size_t count,
 namespace {
 
 // Ends a run that failed after the image was opened: the image is closed
-// first, so that the message comes only once nothing more can change.
-int give_up(std::FILE* image, const ImageOps& ops, std::FILE* err,
-            const char* message, const char* path, int status) {
+// first, so that the message comes only once nothing more can change. A
+// line left open on `out` ("Disabling DLDI in X ") is ended first, so that
+// on a terminal the error has a line of its own; "done." never comes.
+int give_up(std::FILE* image, const ImageOps& ops, std::FILE* open_line,
+            std::FILE* err, const char* message, const char* path, int status) {
   ops.close(image);
+  if (open_line != nullptr) say(open_line, "\n");
   say(err, message, path);
   return status;
 }
@@ -177,24 +181,27 @@ int toggle_image(std::FILE* image, const char* path, std::FILE* out,
   // then finds what this one wrote.
   Scan scan;
   start_signature_scan(&scan);
-  if (lock_image(image) != 0 ||
-      scan_stream(image, &scan, DEFAULT_WINDOW) != 0) {
-    return give_up(image, ops, err, READ_FAILED, path, EXIT_IO_FAILED);
+  if (lock_image(image) != 0) {
+    return give_up(image, ops, nullptr, err, LOCK_FAILED, path, EXIT_IO_FAILED);
+  }
+  if (scan_stream(image, &scan, DEFAULT_WINDOW) != 0) {
+    return give_up(image, ops, nullptr, err, READ_FAILED, path, EXIT_IO_FAILED);
   }
   const Toggle toggle = choose_toggle(scan);
   if (toggle.offset == NOT_FOUND) {
-    return give_up(image, ops, err, NOT_FOUND_MESSAGE, path, EXIT_NOT_FOUND);
+    return give_up(image, ops, nullptr, err, NOT_FOUND_MESSAGE, path,
+                   EXIT_NOT_FOUND);
   }
   say(out, toggle.disables ? DISABLING : ENABLING, path);
   switch (edit_signature(image, toggle, out, ops)) {
     case EDIT_DONE:
       break;
     case EDIT_READ_FAILED:
-      return give_up(image, ops, err, READ_FAILED, path, EXIT_IO_FAILED);
+      return give_up(image, ops, out, err, READ_FAILED, path, EXIT_IO_FAILED);
     case EDIT_CHANGED:
-      return give_up(image, ops, err, CHANGED, path, EXIT_IO_FAILED);
+      return give_up(image, ops, out, err, CHANGED, path, EXIT_IO_FAILED);
     case EDIT_WRITE_FAILED:
-      return give_up(image, ops, err, WRITE_FAILED, path, EXIT_IO_FAILED);
+      return give_up(image, ops, out, err, WRITE_FAILED, path, EXIT_IO_FAILED);
   }
   // The sync has put the toggle on the disk, so it stands whatever the close
   // says: a failure here would make a script toggle it back.

@@ -111,7 +111,7 @@ if [[ "$RUNNER" != wine* ]]; then
       status=$?
       tr -d '\r' <out.raw >out.txt
       tr -d '\r' <err.raw >err.txt
-      check_run "file-size limit $limit" 1 "$BANNER\nDisabling DLDI in limited.nds x" \
+      check_run "file-size limit $limit" 1 "$BANNER\nDisabling DLDI in limited.nds \nx" \
         "ERROR: Failed to write input file: limited.nds\nx"
       check "file-size limit $limit: bytes" "$(hex limited.orig)" "$(hex limited.nds)"
     done
@@ -200,9 +200,23 @@ write(1, "done.\n", 6) = 6' "$(calls trace.txt)"
     strace -qq -o /dev/null -e inject=$fault "$SIGFLIP" injected.nds >out.txt 2>err.txt
     status=$?
     check "injected $fault: run" \
-      "1|Disabling DLDI in injected.nds |ERROR: Failed to write input file: injected.nds" \
-      "$status|$(tail -n1 out.txt)|$(cat err.txt)"
+      "1|$BANNER
+Disabling DLDI in injected.nds 
+x|ERROR: Failed to write input file: injected.nds" \
+      "$status|$(cat out.txt; echo x)|$(cat err.txt)"
     check "injected $fault: bytes" "$(hex injected.orig)" "$(hex injected.nds)"
+  done
+  # A lock that fails, at once or interrupted on every try, is told as the
+  # lock's failure, before anything is read.
+  for fault in flock:error=EIO flock:error=EINTR; do
+    image injected.nds 5000 4094
+    cp injected.nds injected.orig
+    strace -qq -o trace.txt -e trace=flock,read -P "$PWD/injected.nds" -e inject=$fault \
+      "$SIGFLIP" injected.nds >out.txt 2>err.txt
+    status=$?
+    check "injected $fault: run" \
+      "1|$BANNER|ERROR: Failed to lock input file: injected.nds|0|$(hex injected.orig)" \
+      "$status|$(cat out.txt)|$(cat err.txt)|$(grep -c '^read' trace.txt)|$(hex injected.nds)"
   done
   # A close that fails after a good sync takes nothing back: the toggle is
   # on the disk, so the run is a success, both ways.

@@ -43,7 +43,7 @@ info "${names[@]}"
 check "lines: status" 0 "$status"
 check "lines" 'stub.nds: enabled 0x100 stub
 driver.nds: disabled 0x2000 driver "R4(DS) - Revolution for DS" (R4TF)
-both.nds: enabled 0x200 driver "M3 "Real" \ SD" (M3SD)
+both.nds: enabled 0x200 driver "M3 \"Real\" \\ SD" (M3SD)
 plain.nds: neither
 empty.nds: neither
 cut.nds: enabled 0xfa not a DLDI header
@@ -186,6 +186,13 @@ if [[ -z "$RUNNER" ]] && need strace && strace -qq -o /dev/null true 2>/dev/null
   strace -qq -o /dev/null -e inject=read:error=EIO -P "$PWD/stub.nds" "$INFO" stub.nds plain.nds >out.txt 2>err.txt
   check "read error" "1|stub.nds: error: Input/output error
 plain.nds: neither" "$?|$(cat out.txt)"
+  # An fstat that fails, on the first look or once the image is open, is
+  # the system's failure, not a file of another kind.
+  for when in 1 2; do
+    strace -qq -o /dev/null -e inject=%fstat:error=EIO:when=$when -P "$PWD/stub.nds" "$INFO" stub.nds plain.nds >out.txt 2>err.txt
+    check "fstat error $when" "1|stub.nds: error: Input/output error
+plain.nds: neither" "$?|$(cat out.txt)"
+  done
 fi
 
 # A report that cannot be written is a failure, and says so: a full disk,
@@ -202,13 +209,20 @@ for args in stub.nds --version --help; do
 done
 
 # A reader that has gone (head) is normal in a pipeline: the report stops
-# quietly, with the status of the images reported until then.
+# quietly, with the status of the images read until then. (3,000 names keep
+# within the command line of Windows, and their lines fill any pipe.)
 many=()
-for i in $(seq 1 6000); do many+=(stub.nds); done
+for i in $(seq 1 3000); do many+=(stub.nds); done
 set -o pipefail
 $RUNNER "$INFO" "${many[@]}" missing.nds 2>err.raw | head -n1 >out.raw
 check "reader gone: status, first line, stderr" "0|stub.nds: enabled 0x100 stub|" \
   "$?|$(tr -d '\r' <out.raw)|$(tr -d '\r' <err.raw)"
 set +o pipefail
+exec 3> >(exit 0)
+wait $! 2>/dev/null || sleep 0.5
+$RUNNER "$INFO" stub.nds plain.nds >&3 2>err.raw
+status=$?
+exec 3>&-
+check "reader gone before the first line: status, stderr" "0|" "$status|$(tr -d '\r' <err.raw)"
 
 finish
