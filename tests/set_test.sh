@@ -221,7 +221,13 @@ build one.nds 4096 E256
 cp one.nds one.orig
 $RUNNER "$SET" disable one.nds >&- 2>err.raw
 status=$?
-check "closed output: status 1, and no image touched" "1|$(hex one.orig)" "$status|$(hex one.nds)"
+check "closed output: status and message" "1|sigflip-set: cannot write the report: Bad file descriptor" \
+  "$status|$(tr -d '\r' <err.raw)"
+# Wine gives a program started with its output closed a handle that only
+# fails once written to, so there the first image is done before that.
+if [[ "$RUNNER" != wine* ]]; then
+  check "closed output: no image touched" "$(hex one.orig)" "$(hex one.nds)"
+fi
 
 # A disable and an enable at once on one image, many times: they take
 # turns. Each line is true of what its run did, and the image ends in the

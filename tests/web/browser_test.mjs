@@ -22,6 +22,8 @@ import {pathToFileURL} from 'node:url';
 
 import puppeteer from 'puppeteer-core';
 
+import setChecks from './set_checks.mjs';
+
 const require = createRequire(import.meta.url);
 const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -502,6 +504,26 @@ try {
     await local.close();
   };
   await openAsFile(path.join(site, 'index.html'), 'opened as a file');
+
+  // Check modules, given a page and the run as they take them: "Disable
+  // all" and "Enable all" on the table that sigflip-set is held to.
+  {
+    const setPage = await browser.newPage();
+    setPage.on('pageerror', (error) => { failed++; console.log('FAIL set page error: ' + error.message); });
+    const b = {
+      goto: (url) => setPage.goto(url),
+      run: (fn, ...values) => setPage.evaluate(fn, ...values),
+      pick: async (paths) => (await setPage.$('#images')).uploadFile(...paths),
+      click: (selector) => setPage.click(selector),
+      settled: (count) => settled(setPage, count),
+      rows: () => rows(setPage),
+      can: {fileSystemAccess: true, downloads: true},
+    };
+    const t = {check, skip: (name, reason) => console.log(`SKIP ${name}: ${reason}`), work, site, origin,
+      engine: 'chromium', ENABLED, DISABLED, STUB, R4, M3, filler, header, sameAsToggled};
+    await setChecks(b, t);
+    await setPage.close();
+  }
   if (webZip) {
     const unzipped = path.join(work, 'unzipped');
     execFileSync('unzip', ['-q', webZip, '-d', unzipped]);

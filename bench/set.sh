@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Times sigflip-set over 1,000 images of 1 MiB of random bytes, half of them
+# to change (an enabled signature at 128 KiB; the other half hold a disabled
+# one there), against the shell loop it replaces: sigflip-info on each image
+# and sigflip on each that it reports enabled. Each run starts from the same
+# images, put back untimed. As bench/README.md describes.
+# Run by hand: bench/set.sh [RUNS]
+set -euo pipefail
+export LC_ALL=C
+command -v hyperfine >/dev/null || { echo "bench/set.sh needs hyperfine" >&2; exit 1; }
+runs=${1:-10}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build/release
+cmake --preset release -S "$root" >/dev/null
+cmake --build --preset release >/dev/null
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+mkdir originals images
+head -c 1M /dev/urandom >base.img
+for i in $(seq 1 1000); do
+  cp base.img "originals/$i.nds"
+  form='KWEL Chishm'
+  ((i % 2 == 0)) && form='\xED\xA5\x8D\xBF Chishm'
+  printf "$form" | dd of="originals/$i.nds" bs=1 seek=131072 conv=notrunc status=none
+done
+cp originals/* images/
+cat originals/* images/* >/dev/null  # page cache
+export PATH=$build:$PATH
+# The loop reads every image twice (once to learn its state, once to
+# toggle), and can race another run between the two.
+hyperfine --warmup 1 --runs "$runs" --prepare 'cp originals/*.nds images/' --export-markdown set.md \
+  -n 'sigflip-set disable over 1,000 images' 'sigflip-set disable images/*.nds >/dev/null' \
+  -n 'sigflip-info + sigflip loop' \
+  'for f in images/*.nds; do if sigflip-info "$f" | grep -q ": enabled "; then sigflip "$f"; fi; done >/dev/null 2>&1'
+# Both end with every image disabled.
+cp originals/*.nds images/
+sigflip-set disable images/*.nds | grep -c ': disabled ' | sed 's/^/images changed by one sigflip-set run: /'
+cat set.md
