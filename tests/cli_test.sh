@@ -272,6 +272,43 @@ x|ERROR: Failed to write input file: injected.nds" \
     check "fifo swapped in: the real image unchanged" "$(hex swapped.orig)" "$(hex real.nds)"
   fi
   rm -f swapped.nds real.nds
+
+  # Without /proc (some containers and chroots) the image is opened a second
+  # time by its name: a FIFO there from the start is still refused unopened,
+  # as the O_PATH look shows what it is, and one swapped in at that moment
+  # is refused once opened, with the status telling the truth.
+  if [[ $(id -u) == 0 ]] && need unshare && unshare -m true 2>/dev/null; then
+    no_proc() { unshare -m sh -c 'mount -t tmpfs none /proc && exec "$@"' sh "$@"; }
+    image noproc.nds 5000 100
+    want=$(toggled_hex noproc.nds 100)
+    no_proc "$SIGFLIP" noproc.nds >out.txt 2>err.txt
+    check "no /proc: toggled" "0|$BANNER
+Disabling DLDI in noproc.nds ....done.||$want" "$?|$(cat out.txt)|$(cat err.txt)|$(hex noproc.nds)"
+    mkfifo noproc.fifo
+    (printf x >noproc.fifo) 2>/dev/null &
+    writer=$!
+    no_proc "$SIGFLIP" noproc.fifo >out.txt 2>err.txt
+    status=$?
+    sleep 0.3
+    check "no /proc: fifo refused, writer still blocked" "1|ERROR: Failed to open input file: noproc.fifo|yes" \
+      "$status|$(cat err.txt)|$(kill -0 $writer 2>/dev/null && echo yes || echo no)"
+    kill $writer 2>/dev/null
+    wait $writer 2>/dev/null
+    image swapped.nds 5000 100
+    cp swapped.nds swapped.orig
+    no_proc strace -qq -o /dev/null -P swapped.nds -e inject=%file:delay_exit=600000 \
+      "$SIGFLIP" swapped.nds >out.txt 2>err.txt &
+    run=$!
+    sleep 0.2
+    mv swapped.nds real.nds
+    mkfifo swapped.nds
+    wait $run
+    status=$?
+    check "no /proc, fifo swapped in: refused, real image unchanged" \
+      "1|ERROR: Failed to open input file: swapped.nds|$(hex swapped.orig)" \
+      "$status|$(grep -v '^strace:' err.txt)|$(hex real.nds)"
+    rm -f swapped.nds real.nds noproc.fifo
+  fi
 fi
 
 # A name's control bytes never reach a terminal as they are (each shows as
