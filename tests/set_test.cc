@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "test_util.h"
@@ -116,6 +117,10 @@ struct FaultCase {
   std::string log;
 };
 
+// The system's own words, which differ between C libraries.
+const std::string kNoSpace = std::strerror(ENOSPC);
+const std::string kIo = std::strerror(EIO);
+
 const ImageOps kLogged = {logged_read, logged_write, logged_sync, logged_close};
 const std::string kFirstPutBack = "write 4;sync;close;";
 
@@ -124,7 +129,7 @@ const FaultCase kFaults[] = {
      "read 11;write 4;sync;read 11;write 4;sync;close;"},
     {"second_write_fails",
      {logged_read, second_write_fails, logged_sync, logged_close},
-     "rom.nds: error: No space left on device",
+     "rom.nds: error: " + kNoSpace,
      kTwo,
      "read 11;write 4;sync;read 11;write;" + kFirstPutBack},
     {"second_write_stops_short",
@@ -134,12 +139,12 @@ const FaultCase kFaults[] = {
      "read 11;write 4;sync;read 11;write 2;write 2;" + kFirstPutBack},
     {"second_sync_fails",
      {logged_read, logged_write, second_sync_fails, logged_close},
-     "rom.nds: error: Input/output error",
+     "rom.nds: error: " + kIo,
      kTwo,
      "read 11;write 4;sync;read 11;write 4;sync;write 4;sync;" + kFirstPutBack},
     {"second_check_cannot_read",
      {second_check_fails, logged_write, logged_sync, logged_close},
-     "rom.nds: error: Input/output error",
+     "rom.nds: error: " + kIo,
      kTwo,
      "read 11;write 4;sync;read;" + kFirstPutBack},
     {"second_signature_rewritten",
