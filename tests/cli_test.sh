@@ -277,8 +277,11 @@ x|ERROR: Failed to write input file: injected.nds" \
   # time by its name: a FIFO there from the start is still refused unopened,
   # as the O_PATH look shows what it is, and one swapped in at that moment
   # is refused once opened, with the status telling the truth.
-  if [[ $(id -u) == 0 ]] && need unshare && unshare -m true 2>/dev/null; then
-    no_proc() { unshare -m sh -c 'mount -t tmpfs none /proc && exec "$@"' sh "$@"; }
+  # (A sanitizer's runtime needs /proc itself: such a build, which cannot
+  # even print its usage line cleanly there, skips these.)
+  no_proc() { unshare -m sh -c 'mount -t tmpfs none /proc && exec "$@"' sh "$@"; }
+  if [[ $(id -u) == 0 ]] && need unshare && unshare -m true 2>/dev/null &&
+     { no_proc "$SIGFLIP" >/dev/null 2>probe.txt; [[ $? == 255 && ! -s probe.txt ]]; }; then
     image noproc.nds 5000 100
     want=$(toggled_hex noproc.nds 100)
     no_proc "$SIGFLIP" noproc.nds >out.txt 2>err.txt
