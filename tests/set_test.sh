@@ -290,6 +290,20 @@ write(1, "traced.nds: disabled 0x64 0xfa0\n", 32) = 32' "$(calls trace.txt)"
   strace -qq -f -e trace=open,openat,openat2,creat -o trace.txt "$SET" disable already.nds plain.nds >/dev/null
   check "already, neither: nothing opened for writing" "" \
     "$(grep -E 'O_RDWR|O_WRONLY|O_CREAT|O_TRUNC|creat\(' trace.txt)"
+  # Where flock is missing, the record lock still makes sigflip-set wait for
+  # a sigflip run that holds it: the first one's write is held back until
+  # the second is surely waiting.
+  build norace.nds 5000 E100
+  cp norace.nds norace.orig
+  strace -qq -o /dev/null -e inject=flock:error=ENOLCK -e inject=pwrite64:delay_enter=400000 \
+    "$SIGFLIP" norace.nds >race1.out 2>&1 &
+  first=$!
+  sleep 0.15
+  strace -qq -o /dev/null -e inject=flock:error=ENOLCK "$SET" enable norace.nds >race2.out 2>&1
+  s2=$?
+  wait $first
+  check "no flock: sigflip-set waits for sigflip" "0 0|norace.nds: enabled 0x64|$(hex norace.orig)" \
+    "$? $s2|$(cat race2.out)|$(hex norace.nds)"
   # A write or a sync that fails on the second of two signatures: the first
   # is put back, and the line says why.
   for fault in pwrite64:error=ENOSPC:when=2 pwrite64:retval=2:when=2 fsync:error=EIO:when=2; do
