@@ -194,6 +194,21 @@ if [[ "$RUNNER" != wine* ]]; then
   build "$newline" 4096 E256
   set_ --json disable "$newline"
   check "odd name: json" '{"path":"two\nlines.nds","state":"disabled","changed":true,"offsets":[256],"error":null}' "$(cat out.txt)"
+  # C1 and bidirectional characters: as sigflip-info shows them, on a
+  # terminal and off it.
+  c1=$(printf 'one\302\205two.nds')
+  bidi=$(printf 'x\342\200\256y.nds')
+  build "$c1" 4096 D256
+  build "$bidi" 4096 D256
+  capture "$INFO" "$c1" "$bidi"
+  want=$(sed 's/ stub$//; s/ not a DLDI header$//; s/: disabled/: already disabled/' out.txt)
+  set_ disable "$c1" "$bidi"
+  check "C1 and bidi names: as sigflip-info shows them" "0|$want" "$status|$(cat out.txt)"
+  if need python3; then
+    on_tty $RUNNER "$SET" disable "$c1" "$bidi" >tty.raw
+    check "C1 and bidi names: on a terminal" "0|one?two.nds: already disabled 0x100
+x?y.nds: already disabled 0x100" "$?|$(tr -d '\r' <tty.raw)"
+  fi
 fi
 
 # The report: a reader that has gone ends the run quietly once the image
