@@ -27,6 +27,7 @@ const char HELP[] =
     "inside another) has both disabled. enable enables the lowest disabled\n"
     "signature of an image that holds no enabled one.\n"
     "\n"
+    "Options, anywhere before \"--\":\n"
     "  --json       one JSON object a line: path, state (enabled, disabled,\n"
     "               neither, error), changed, offsets (those written), error\n"
     "  -h, --help   this text\n"
