@@ -415,7 +415,9 @@
     try {
       full = await scan(entry.file, () => {}, () => {}, true);
     } catch (error) {
-      say(entry, 'Not written: ' + UNREADABLE, true);
+      say(entry, /^more than \d+ enabled signatures$/.test(error.message)
+        ? `Not written: the image holds ${error.message}, more than one click sets; nothing was written.`
+        : 'Not written: ' + UNREADABLE, true);
       return null;
     }
     if (full.state !== 'enabled' || full.offset !== found.offset) {

@@ -79,6 +79,20 @@ export default async function setChecks(b, t) {
       }
     }
 
+    if (action === 'disable') {
+      // More enabled signatures than one run edits: nothing is made, as the
+      // command changes nothing ("more than 64 enabled signatures").
+      const many = path.join(folder, 'many.nds');
+      fs.writeFileSync(many, build(t, 65 * 16, Array.from({length: 65}, (_, i) => ['E', i * 16])));
+      await b.pick([many]);
+      await b.settled(cases.length + 1);
+      await b.click(button);
+      await b.settled(cases.length + 1);
+      const [last] = (await b.rows()).slice(-1);
+      t.check('set disable, 65 enabled signatures: no copy, and the row says why', [null, true],
+        [last.save, last.message.includes('more than 64 enabled signatures')]);
+    }
+
     // Handles the page can write to: in place, as the command writes.
     if (!b.can || !b.can.fileSystemAccess) {
       t.skip(`set ${action} in place`, 'this engine cannot write to files');
