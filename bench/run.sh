@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Benchmarks sigflip on images it makes itself (about 2.6 GiB of files), as
 # bench/README.md describes. Run by hand: bench/run.sh [ROUNDS]
-# BENCH_DIR names the folder for the images (default: a new temporary one).
+# BENCH_DIR names a folder for the images that is kept, so that a second run
+# reuses them; without it they go in a new temporary folder (in TMPDIR where
+# set), removed when the script ends.
 set -euo pipefail
 export LC_ALL=C
 for tool in hyperfine /usr/bin/time; do
@@ -18,8 +20,13 @@ cmake --build "$build" -j "$(nproc)" >/dev/null
 sigflip=$build/sigflip
 literal=$build/bench/sigflip_literal
 
-work=${BENCH_DIR:-$(mktemp -d)}
-mkdir -p "$work"
+if [[ -n ${BENCH_DIR:-} ]]; then
+  work=$BENCH_DIR
+  mkdir -p "$work"
+else
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+fi
 cd "$work"
 magic='\xED\xA5\x8D\xBF'
 signature="$magic Chishm"

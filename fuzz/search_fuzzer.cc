@@ -80,6 +80,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     }
     if (scan.found[0] != want_a || scan.found[1] != want_b) differ("scan");
     if (complete != (want_a != NOT_FOUND)) differ("scan completion");
+
+    // Kept going: every match of a, in order, and b's lowest anywhere.
+    Offset all[16];
+    if (scan_start(&scan, patterns, 2, m) != 0) differ("scan start");
+    scan_keep_all(&scan, all, 16);
+    for (std::size_t k = 0, at = 0; at < n; ++k) {
+      std::size_t w = windows[k % 2];
+      if (w == 0 && windows[(k + 1) % 2] == 0) w = 1;
+      if (w > n - at) w = n - at;
+      if (scan_feed(&scan, hay + at, w) && m > 0) differ("kept scan ended");
+      at += w;
+    }
+    std::size_t count = 0;
+    for (std::size_t i = at_a; i < n;
+         i = i + 1 + reference_find(hay + i + 1, n - i - 1, a, m)) {
+      if (m == 0) break;
+      if (count < 16 && scan.all[count] != static_cast<Offset>(i)) {
+        differ("kept offsets");
+      }
+      ++count;
+    }
+    if (m > 0 && scan.all_count != count) differ("kept count");
+    const Offset any_b = at_b == n ? NOT_FOUND : static_cast<Offset>(at_b);
+    if (m > 0 && (scan.found[0] != want_a || scan.found[1] != any_b)) {
+      differ("kept scan");
+    }
   }
 
   // The file search takes a zero-terminated pattern.

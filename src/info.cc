@@ -7,11 +7,40 @@
 
 #include "names.h"
 #include "platform.h"
+#include "report.h"
 #include "search.h"
 
 namespace {
 
+const char PROGRAM[] = "sigflip-info";
 const char USAGE[] = "usage: sigflip-info [--json] IMAGE...\n";
+const char HELP[] =
+    "usage: sigflip-info [--json] IMAGE...\n"
+    "Tells what one sigflip run would find in each IMAGE, and changes none.\n"
+    "\n"
+    "One line for each image, in the order given:\n"
+    "  NAME: enabled OFFSET ...    the lowest signature with the magic number\n"
+    "  NAME: disabled OFFSET ...   none of those; the lowest with \"KWEL\"\n"
+    "  NAME: neither               no signature in either form\n"
+    "  NAME: error: REASON         it could not be read, and why\n"
+    "OFFSET is in hex, followed by what the DLDI header there says: \"stub\"\n"
+    "(no driver patched in), driver \"DRIVER\" (TYPE), or \"not a DLDI "
+    "header\".\n"
+    "A name's control characters show as '?', so each image keeps to one "
+    "line.\n"
+    "\n"
+    "Options, anywhere before \"--\":\n"
+    "  --json      one JSON object per line instead, with path, state\n"
+    "              (enabled, disabled, neither, error), offset (a number or\n"
+    "              null), driver, io_type (null without a DLDI header), stub\n"
+    "              (true or false) and error (the reason, or null)\n"
+    "  -h, --help  this help\n"
+    "  --version   the version\n"
+    "  --          every later argument is an image\n"
+    "\n"
+    "Exit status: 0 when every image was read, 1 when some image could not "
+    "be\n"
+    "(or the report could not be written), 2 for a wrong command line.\n";
 const char CHANGED[] = "the file changed while it was read";
 
 const char* state_of(const ImageReport& report) {
@@ -20,18 +49,22 @@ const char* state_of(const ImageReport& report) {
   return report.toggle.disables ? "enabled" : "disabled";
 }
 
-std::string hex_offset(Offset offset) {
-  char text[24];
-  std::snprintf(text, sizeof text, "0x%llx",
-                static_cast<unsigned long long>(offset));
-  return text;
+// A driver's name between quotes, with its own quotes and backslashes
+// escaped, so that the line reads back as it was.
+std::string quoted(const char* text) {
+  std::string out;
+  for (const char* p = text; *p != 0; ++p) {
+    if (*p == '"' || *p == '\\') out += '\\';
+    out += *p;
+  }
+  return out;
 }
 
 const char* read_error() { return errno != 0 ? std::strerror(errno) : CHANGED; }
 
 }  // namespace
 
-ImageReport inspect_image(const char* path) {
+ImageReport inspect_image(const char* path, const ImageOps& ops) {
   ImageReport report{};
   report.toggle = {NOT_FOUND, false, nullptr, nullptr};
   std::FILE* image = open_image_to_read(path, &report.error);
@@ -50,9 +83,17 @@ ImageReport inspect_image(const char* path) {
     unsigned char bytes[DLDI_HEADER_LENGTH];
     errno = 0;
     const long got =
-        read_image_at(image, report.toggle.offset, bytes, sizeof bytes);
+        ops.read_at(image, report.toggle.offset, bytes, sizeof bytes);
+    // The search and this read are two reads: what is read here must
+    // still begin with the form found, or the file changed in between.
+    const long length = static_cast<long>(std::strlen(report.toggle.signature));
     if (got < 0) {
       report.error = read_error();
+      report.toggle = {NOT_FOUND, false, nullptr, nullptr};
+    } else if (got < length ||
+               std::memcmp(bytes, report.toggle.signature,
+                           static_cast<std::size_t>(length)) != 0) {
+      report.error = CHANGED;
       report.toggle = {NOT_FOUND, false, nullptr, nullptr};
     } else {
       report.has_header = read_dldi_header(bytes, static_cast<std::size_t>(got),
@@ -78,7 +119,7 @@ std::string report_line(const char* path, const ImageReport& report,
     } else if (report.header.stub) {
       line += " stub";
     } else {
-      line += std::string(" driver \"") + report.header.name + "\" (" +
+      line += " driver \"" + quoted(report.header.name) + "\" (" +
               report.header.io_type + ")";
     }
   }
@@ -106,46 +147,31 @@ std::string report_json(const char* path, const ImageReport& report) {
 }
 
 int run_info(int argc, char* argv[], std::FILE* out, std::FILE* err) {
-  bool json = false;
-  int first = 1;
-  for (; first < argc && argv[first][0] == '-' && argv[first][1] != 0;
-       ++first) {
-    if (std::strcmp(argv[first], "--") == 0) {
-      ++first;
-      break;
-    }
-    if (std::strcmp(argv[first], "--help") == 0) {
-      write_text(out, USAGE);
-      return std::fflush(out) == 0 ? INFO_ALL_READ : INFO_SOME_FAILED;
-    }
-    if (std::strcmp(argv[first], "--json") != 0) {
+  ReportOptions options;
+  switch (parse_report_options(argc, argv, &options)) {
+    case OPTIONS_HELP:
+      return report_text(out, err, PROGRAM, HELP);
+    case OPTIONS_VERSION:
+      return report_version(out, err, PROGRAM);
+    case OPTIONS_WRONG:
       write_text(err, USAGE);
+      std::fflush(err);
       return INFO_USAGE;
-    }
-    json = true;
-  }
-  if (first >= argc) {
-    write_text(err, USAGE);
-    return INFO_USAGE;
+    default:
+      break;
   }
 
-  const bool terminal = !json && is_terminal(out);
+  Report report;
   int status = INFO_ALL_READ;
-  bool written = true;
-  for (int i = first; i < argc && written; ++i) {
-    const ImageReport report = inspect_image(argv[i]);
-    if (report.error != nullptr) status = INFO_SOME_FAILED;
-    const std::string line = (json ? report_json(argv[i], report)
-                                   : report_line(argv[i], report, terminal)) +
-                             "\n";
-    written = write_text(out, line.c_str()) == 0;
+  if (start_report(&report, out, err, PROGRAM) == 0) {
+    for (char* path : options.images) {
+      const ImageReport image = inspect_image(path);
+      if (image.error != nullptr) status = INFO_SOME_FAILED;
+      const std::string line = options.json
+                                   ? report_json(path, image)
+                                   : report_line(path, image, report.terminal);
+      if (write_report_line(&report, line) != 0) break;
+    }
   }
-  if (!written || std::fflush(out) != 0) {
-    const std::string reason = std::strerror(errno);
-    const std::string text =
-        "sigflip-info: cannot write the report: " + reason + "\n";
-    write_text(err, text.c_str());
-    return INFO_SOME_FAILED;
-  }
-  return status;
+  return end_report(&report, status);
 }

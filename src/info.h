@@ -24,8 +24,10 @@ struct ImageReport {
 };
 
 // Reads the image at `path` (UTF-8) once, up to the signature that wins,
-// and the header after it.
-ImageReport inspect_image(const char* path);
+// and the header after it with `ops.read_at`, which must begin with that
+// signature still: else the file changed in between, and that is the error.
+ImageReport inspect_image(const char* path,
+                          const ImageOps& ops = PLATFORM_IMAGE_OPS);
 
 // The report's line for one image, and its JSON object (one line, no line
 // end); `terminal` says whether the line goes to a terminal.

@@ -28,6 +28,24 @@ EMSCRIPTEN_KEEPALIVE int sigflip_scan_feed(Scan* scan,
   return scan_feed(scan, bytes, n) ? 1 : 0;
 }
 
+// Makes the scan go on to the end, keeping each enabled signature's offset
+// in `store` (up to `capacity`): what "Disable all" writes.
+EMSCRIPTEN_KEEPALIVE void sigflip_scan_keep_all(Scan* scan, Offset* store,
+                                                std::size_t capacity) {
+  scan_keep_all(scan, store, capacity);
+}
+
+// How many enabled signatures the scan met, kept or not, and the i-th kept.
+EMSCRIPTEN_KEEPALIVE double sigflip_scan_kept_count(const Scan* scan) {
+  return static_cast<double>(scan->all_count);
+}
+EMSCRIPTEN_KEEPALIVE double sigflip_scan_kept(const Scan* scan,
+                                              std::size_t i) {
+  return i < scan->all_count && i < scan->all_capacity
+             ? static_cast<double>(scan->all[i])
+             : -1.0;
+}
+
 // What to toggle: the offset, or -1 for neither form.
 EMSCRIPTEN_KEEPALIVE double sigflip_toggle_offset(const Scan* scan) {
   return static_cast<double>(choose_toggle(*scan).offset);

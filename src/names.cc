@@ -40,6 +40,22 @@ bool is_c1(const unsigned char* p, std::size_t length) {
   return length == 2 && p[0] == 0xC2 && p[1] <= 0x9F;
 }
 
+// The code point of a valid sequence of `length` bytes.
+unsigned long code_point(const unsigned char* p, std::size_t length) {
+  if (length == 1) return p[0];
+  unsigned long c = p[0] & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) c = (c << 6) | (p[i] & 0x3F);
+  return c;
+}
+
+// The marks, embeddings, overrides and isolates that reorder the text
+// around them once a terminal lays it out: a name holding U+202E could make
+// an error line read as a success.
+bool is_bidi_control(unsigned long c) {
+  return c == 0x061C || c == 0x200E || c == 0x200F ||
+         (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
 }  // namespace
 
 std::string terminal_name(const char* name) {
@@ -48,7 +64,8 @@ std::string terminal_name(const char* name) {
   std::string out;
   while (n > 0) {
     const std::size_t length = utf8_sequence_length(p, n);
-    if (length == 0 || (length == 1 && is_c0_or_del(*p)) || is_c1(p, length)) {
+    if (length == 0 || (length == 1 && is_c0_or_del(*p)) || is_c1(p, length) ||
+        is_bidi_control(code_point(p, length))) {
       out += '?';
       const std::size_t skip = length == 0 ? 1 : length;
       p += skip;
@@ -63,9 +80,19 @@ std::string terminal_name(const char* name) {
 }
 
 std::string line_name(const char* name) {
-  std::string out(name);
-  for (char& c : out) {
-    if (is_c0_or_del(static_cast<unsigned char>(c))) c = '?';
+  const auto* p = reinterpret_cast<const unsigned char*>(name);
+  std::size_t n = std::strlen(name);
+  std::string out;
+  while (n > 0) {
+    const std::size_t length = utf8_sequence_length(p, n);
+    if ((length <= 1 && is_c0_or_del(*p)) || is_c1(p, length)) {
+      out += '?';
+    } else {
+      out.append(reinterpret_cast<const char*>(p), length == 0 ? 1 : length);
+    }
+    const std::size_t skip = length == 0 ? 1 : length;
+    p += skip;
+    n -= skip;
   }
   return out;
 }
@@ -94,8 +121,9 @@ std::string json_string(const char* text) {
       out += "\\t";
     } else if (c == '\r') {
       out += "\\r";
-    } else if (c < 0x20 || c == 0x7F) {
-      std::snprintf(escape, sizeof escape, "\\u%04x", c);
+    } else if (c < 0x20 || c == 0x7F || is_c1(p, length) ||
+               is_bidi_control(code_point(p, length))) {
+      std::snprintf(escape, sizeof escape, "\\u%04lx", code_point(p, length));
       out += escape;
     } else {
       out.append(reinterpret_cast<const char*>(p), length);

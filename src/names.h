@@ -14,17 +14,20 @@
 std::size_t utf8_sequence_length(const unsigned char* text, std::size_t n);
 
 // The name as a terminal may show it, the way `ls` does: each control
-// character (C0, DEL and the C1 range) and each byte that is not part of
-// valid UTF-8 becomes one '?'.
+// character (C0, DEL and the C1 range), each bidirectional format character
+// (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069) and each
+// byte that is not part of valid UTF-8 becomes one '?'.
 std::string terminal_name(const char* name);
 
-// The name on one line of a report that is not a terminal: only C0 controls
-// and DEL become '?', so that a line ends where it should; every other byte
-// is kept.
+// The name on one line of a report that is not a terminal: each control
+// character (C0, DEL and the C1 range, where NEL ends a line too) becomes
+// one '?', so that a line ends where it should; every other byte is kept.
 std::string line_name(const char* name);
 
 // The text as the inside of a JSON string: quotes, backslashes and control
-// characters escaped, valid UTF-8 kept, and each byte that is not part of
+// characters escaped (C1 controls and the bidirectional format characters
+// too, as \uXXXX, so that the text is safe on a terminal and
+// reads back the same), valid UTF-8 kept, and each byte that is not part of
 // valid UTF-8 written as \udcXX (XX its value), as Python's surrogateescape
 // reads it back into the same bytes.
 std::string json_string(const char* text);

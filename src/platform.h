@@ -15,6 +15,11 @@
 // limit makes a write fail instead of ending the process.
 void prepare_process();
 
+// Whether the stream is one of the standard three and was closed when the
+// process started (prepare_process has put the null device there, or could
+// not): a report written to it would go nowhere.
+bool was_closed_at_start(std::FILE* stream);
+
 // Opens an existing regular file for reading and writing in binary mode.
 // Never creates or truncates it, and never opens anything but a regular
 // file, so a FIFO's or a device's waiting peers are left alone: for those it
@@ -27,11 +32,23 @@ std::FILE* open_image(const char* path);
 // file".
 std::FILE* open_image_to_read(const char* path, const char** reason);
 
+// Opens the file that `image` (open for reading) is open on again, for
+// reading and writing, for an edit decided under the lock that `image`
+// holds: always that same file, never one put in its place since. Only
+// where the system cannot open an open file again is `path` used, and a
+// file found there that is not the same one is refused, as "the file
+// changed while it was read". When it fails, `*reason` is set to why.
+std::FILE* open_image_again_to_write(std::FILE* image, const char* path,
+                                     const char** reason);
+
 // Waits for an exclusive lock on the image that every sigflip run takes
 // before it reads and keeps until the image is closed: a whole-file lock,
 // or where the file system has none, a record lock on a byte far past the
 // end. Other programs are not held back by it. Returns 0, or -1 on failure;
-// a file system that has no locks of either kind counts as success.
+// a file system that has no locks of either kind counts as success. An
+// image open for reading only gets a shared record lock where there is no
+// whole-file lock (a record lock for writing needs a writable descriptor):
+// it holds back sigflip's runs, not another reader's.
 int lock_image(std::FILE* image);
 
 // 64-bit fseek and ftell: images of 2 GiB and more are normal.
@@ -54,6 +71,11 @@ long write_image_at(std::FILE* image, std::int64_t offset,
 
 // Waits until what was written has reached the disk. Returns 0, or -1.
 int sync_image(std::FILE* image);
+
+// Called right after a write to a stream failed with `error` (errno):
+// whether it failed because the reader of the pipe has gone, which Windows
+// tells as EINVAL with its own reason for the call.
+bool reader_has_gone(int error);
 
 // Whether the stream is a terminal (a console on Windows), where a file
 // name's control characters must not arrive as they are.

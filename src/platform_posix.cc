@@ -14,6 +14,7 @@
 namespace {
 
 const char NOT_REGULAR[] = "not a regular file";
+const char CHANGED[] = "the file changed while it was read";
 
 // A call interrupted by a signal is made again, a bounded number of times:
 // sigflip installs no handler, so an endless run of them is a fault.
@@ -21,11 +22,15 @@ constexpr int RETRIES = 100;
 
 bool interrupted(int* tries) { return errno == EINTR && ++*tries < RETRIES; }
 
+// The standard descriptors that prepare_process found closed, one bit each.
+unsigned closed_at_start = 0;
+
 }  // namespace
 
 void prepare_process() {
   for (int fd = 0; fd <= 2; ++fd) {
     if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    closed_at_start |= 1u << fd;
     // The lowest free descriptor is `fd` itself, as the lower ones are open.
     const int null = open("/dev/null", O_RDWR | O_NOCTTY);
     if (null >= 0 && null != fd) {
@@ -35,6 +40,11 @@ void prepare_process() {
   }
   signal(SIGPIPE, SIG_IGN);
   signal(SIGXFSZ, SIG_IGN);
+}
+
+bool was_closed_at_start(std::FILE* stream) {
+  const int fd = fileno(stream);
+  return fd >= 0 && fd <= 2 && (closed_at_start & (1u << fd)) != 0;
 }
 
 namespace {
@@ -58,7 +68,12 @@ int open_regular(const char* path, int access, const char** reason) {
     *reason = std::strerror(errno);
     return -1;
   }
-  if (fstat(probe, &before) != 0 || !S_ISREG(before.st_mode)) {
+  if (fstat(probe, &before) != 0) {
+    *reason = std::strerror(errno);
+    close(probe);
+    return -1;
+  }
+  if (!S_ISREG(before.st_mode)) {
     close(probe);
     *reason = NOT_REGULAR;
     return -1;
@@ -93,8 +108,13 @@ int open_regular(const char* path, int access, const char** reason) {
     return -1;
   }
   struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-      st.st_dev != before.st_dev || st.st_ino != before.st_ino) {
+  if (fstat(fd, &st) != 0) {
+    *reason = std::strerror(errno);
+    close(fd);
+    return -1;
+  }
+  if (!S_ISREG(st.st_mode) || st.st_dev != before.st_dev ||
+      st.st_ino != before.st_ino) {
     close(fd);
     *reason = NOT_REGULAR;
     return -1;
@@ -143,10 +163,13 @@ bool no_such_lock(int error) {
 }
 
 // A write lock on one byte far past any image's end: it serialises sigflip
-// runs and holds back no other program's own record locks on the image.
+// runs and holds back no other program's own record locks on the image. A
+// descriptor open for reading only can hold a read lock there, no more.
 int record_lock(int fd, int command) {
+  const int access = fcntl(fd, F_GETFL);
+  if (access < 0) return -1;
   struct flock lock {};
-  lock.l_type = F_WRLCK;
+  lock.l_type = (access & O_ACCMODE) == O_RDONLY ? F_RDLCK : F_WRLCK;
   lock.l_whence = SEEK_SET;
   lock.l_start = static_cast<off_t>(INT64_MAX - 1);
   lock.l_len = 1;
@@ -165,6 +188,47 @@ std::FILE* open_image(const char* path) {
 
 std::FILE* open_image_to_read(const char* path, const char** reason) {
   return open_stream(path, false, reason);
+}
+
+std::FILE* open_image_again_to_write(std::FILE* image, const char* path,
+                                     const char** reason) {
+  const int old = fileno(image);
+  struct stat was {};
+  if (old < 0 || fstat(old, &was) != 0) {
+    *reason = std::strerror(errno);
+    return nullptr;
+  }
+  int fd = -1;
+#if defined(__linux__)
+  // The open file itself, through /proc, not whatever the name is now.
+  char again[40];
+  std::snprintf(again, sizeof again, "/proc/self/fd/%d", old);
+  fd = open(again, O_RDWR | O_NOCTTY | O_CLOEXEC);
+  struct stat proc {};
+  if (fd < 0 && errno == ENOENT && stat("/proc/self/fd", &proc) != 0) {
+    fd = open_regular(path, O_RDWR, reason);
+    if (fd < 0) return nullptr;
+  } else if (fd < 0) {
+    *reason = std::strerror(errno);
+    return nullptr;
+  }
+#else
+  fd = open_regular(path, O_RDWR, reason);
+  if (fd < 0) return nullptr;
+#endif
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || st.st_dev != was.st_dev ||
+      st.st_ino != was.st_ino) {
+    close(fd);
+    *reason = CHANGED;
+    return nullptr;
+  }
+  std::FILE* stream = fdopen(fd, "r+b");
+  if (stream == nullptr) {
+    *reason = std::strerror(errno);
+    close(fd);
+  }
+  return stream;
 }
 
 int lock_image(std::FILE* image) {
@@ -250,6 +314,8 @@ int sync_image(std::FILE* image) {
   } while (rc != 0 && interrupted(&tries));
   return rc == 0 ? 0 : -1;
 }
+
+bool reader_has_gone(int error) { return error == EPIPE; }
 
 bool is_terminal(std::FILE* stream) {
   const int fd = fileno(stream);

@@ -80,17 +80,30 @@ std::wstring wide_from_utf8(const char* text) {
   return out;
 }
 
+namespace {
+
+// The standard descriptors that prepare_process found closed, one bit each.
+unsigned closed_at_start = 0;
+
+}  // namespace
+
 void prepare_process() {
   // A program started without one of its standard handles has no CRT
   // descriptor there, and the next file opened would take that number.
   for (int fd = 0; fd <= 2; ++fd) {
     if (_get_osfhandle(fd) != -1) continue;
+    closed_at_start |= 1u << fd;
     const int null = _wopen(L"NUL", _O_RDWR | _O_BINARY);
     if (null >= 0 && null != fd) {
       _dup2(null, fd);
       _close(null);
     }
   }
+}
+
+bool was_closed_at_start(std::FILE* stream) {
+  const int fd = _fileno(stream);
+  return fd >= 0 && fd <= 2 && (closed_at_start & (1u << fd)) != 0;
 }
 
 namespace {
@@ -133,8 +146,12 @@ std::FILE* open_stream(const char* path, bool writable, const char** reason) {
     return nullptr;
   }
   struct _stat64 st {};
-  if (_fstat64(_fileno(stream), &st) != 0 ||
-      (st.st_mode & _S_IFMT) != _S_IFREG ||
+  if (_fstat64(_fileno(stream), &st) != 0) {
+    *reason = std::strerror(errno);
+    std::fclose(stream);
+    return nullptr;
+  }
+  if ((st.st_mode & _S_IFMT) != _S_IFREG ||
       GetFileType(image_handle(stream)) != FILE_TYPE_DISK) {
     std::fclose(stream);
     *reason = "not a regular file";
@@ -151,6 +168,29 @@ std::FILE* open_image(const char* path) {
 
 std::FILE* open_image_to_read(const char* path, const char** reason) {
   return open_stream(path, false, reason);
+}
+
+std::FILE* open_image_again_to_write(std::FILE* image, const char* path,
+                                     const char** reason) {
+  // Windows opens by name only: the file found there must be the one that
+  // is open, by its volume and index.
+  BY_HANDLE_FILE_INFORMATION was{};
+  if (GetFileInformationByHandle(image_handle(image), &was) == 0) {
+    *reason = "the file could not be looked at";
+    return nullptr;
+  }
+  std::FILE* stream = open_stream(path, true, reason);
+  if (stream == nullptr) return nullptr;
+  BY_HANDLE_FILE_INFORMATION now{};
+  if (GetFileInformationByHandle(image_handle(stream), &now) == 0 ||
+      now.dwVolumeSerialNumber != was.dwVolumeSerialNumber ||
+      now.nFileIndexHigh != was.nFileIndexHigh ||
+      now.nFileIndexLow != was.nFileIndexLow) {
+    std::fclose(stream);
+    *reason = "the file changed while it was read";
+    return nullptr;
+  }
+  return stream;
 }
 
 int lock_image(std::FILE* image) {
@@ -214,6 +254,14 @@ int sync_image(std::FILE* image) {
   const HANDLE handle = image_handle(image);
   if (handle == INVALID_HANDLE_VALUE) return -1;
   return FlushFileBuffers(handle) != 0 ? 0 : -1;
+}
+
+bool reader_has_gone(int error) {
+  const DWORD reason = GetLastError();
+  return error == EPIPE ||
+         (error == EINVAL &&
+          (reason == ERROR_NO_DATA || reason == ERROR_BROKEN_PIPE ||
+           reason == ERROR_PIPE_NOT_CONNECTED));
 }
 
 bool is_terminal(std::FILE* stream) {

@@ -30,6 +30,12 @@ struct Scan {
   // that straddles two windows is completed by the next.
   unsigned char carry[SCAN_MAX_LENGTH];
   std::size_t carried;
+  // Set by scan_keep_all: where every offset of the first pattern goes, in
+  // order, how many fit there, and how many were seen (more than fit, when
+  // the file holds more).
+  Offset* all;
+  std::size_t all_capacity;
+  std::size_t all_count;
 };
 
 // Starts a scan for `count` patterns of `length` bytes each. The first
@@ -39,11 +45,18 @@ struct Scan {
 int scan_start(Scan* scan, const unsigned char* const* patterns,
                std::size_t count, std::size_t length);
 
+// Makes a started scan go on past the first pattern's lowest match, to the
+// end of the file, keeping each of its offsets in `store` (up to `capacity`
+// of them; `all_count` counts them all). The other patterns' lowest offsets
+// then count wherever they lie. `store` is borrowed, as the patterns are.
+void scan_keep_all(Scan* scan, Offset* store, std::size_t capacity);
+
 // Hands over the next `n` bytes of the file. Returns whether the scan is
 // complete: no later byte can change what `found` holds.
 bool scan_feed(Scan* scan, const unsigned char* bytes, std::size_t n);
 
-// Whether the scan is complete.
+// Whether the scan is complete; one that keeps every match never is before
+// the end.
 bool scan_complete(const Scan* scan);
 
 #endif  // SIGFLIP_SCAN_H_

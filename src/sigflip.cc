@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "sigflip.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -19,6 +20,7 @@ const char BANNER[] = "=== DLDI sleepmark by Tarnwell ===\n";
 const char USAGE[] = "USAGE   :  sigflip ROMFILE\n";
 const char OPEN_FAILED[] = "ERROR: Failed to open input file: %s\n";
 const char READ_FAILED[] = "ERROR: Failed to read input file: %s\n";
+const char LOCK_FAILED[] = "ERROR: Failed to lock input file: %s\n";
 const char WRITE_FAILED[] = "ERROR: Failed to write input file: %s\n";
 const char DISABLING[] = "Disabling DLDI in %s ";
 const char ENABLING[] = "Enabling DLDI in %s ";
@@ -94,33 +96,79 @@ int write_four_bytes(std::FILE* image, Offset offset,
                      const ImageOps& ops) {
   // One call, so that no signal, full disk or closed terminal can leave
   // half a signature behind; a short write is undone at once.
+  errno = 0;
   const long written = ops.write_at(image, offset, bytes, 4);
   if (written != 4) {
+    const int error = errno;
     if (written > 0) {
       ops.write_at(image, offset, previous, static_cast<std::size_t>(written));
     }
+    errno = error;
     return -1;
   }
   // Unsynced, the change is taken back, so that a failure leaves the image
   // as it was wherever that can still be done.
   if (ops.sync(image) != 0) {
+    const int error = errno;
     ops.write_at(image, offset, previous, 4);
     ops.sync(image);
+    errno = error;
     return -1;
   }
   // Only now the dots: a terminal paused with ^S or a full pipe may hold
   // them as long as it likes, and the image is already safe on the disk.
-  for (int i = 0; i < 4; ++i) say(out, ".");
+  if (out != nullptr) {
+    for (int i = 0; i < 4; ++i) say(out, ".");
+  }
   return 0;
+}
+
+EditResult edit_signature(std::FILE* image, const Toggle& toggle,
+                          std::FILE* out, const ImageOps& ops) {
+  // Whatever came before may have waited on a slow reader for as long as it
+  // liked, and the lock binds only sigflip's own runs: look again, and
+  // write right after.
+  unsigned char now[SIGNATURE_LENGTH];
+  errno = 0;
+  const long got = ops.read_at(image, toggle.offset, now, SIGNATURE_LENGTH);
+  if (got < 0) return EDIT_READ_FAILED;
+  if (got != static_cast<long>(SIGNATURE_LENGTH) ||
+      std::memcmp(now, toggle.signature, SIGNATURE_LENGTH) != 0) {
+    return EDIT_CHANGED;
+  }
+  const auto* previous =
+      reinterpret_cast<const unsigned char*>(toggle.signature);
+  if (write_four_bytes(image, toggle.offset, toggle.bytes, previous, out,
+                       ops) != 0) {
+    return EDIT_WRITE_FAILED;
+  }
+  return EDIT_DONE;
+}
+
+int undo_edits(std::FILE* image, const Toggle* done, std::size_t count,
+               const ImageOps& ops) {
+  const int error = errno;
+  int rc = 0;
+  for (std::size_t i = count; i-- > 0;) {
+    const auto* previous =
+        reinterpret_cast<const unsigned char*>(done[i].signature);
+    if (ops.write_at(image, done[i].offset, previous, 4) != 4) rc = -1;
+  }
+  if (count > 0 && ops.sync(image) != 0) rc = -1;
+  errno = error;
+  return rc;
 }
 
 namespace {
 
 // Ends a run that failed after the image was opened: the image is closed
-// first, so that the message comes only once nothing more can change.
-int give_up(std::FILE* image, const ImageOps& ops, std::FILE* err,
-            const char* message, const char* path, int status) {
+// first, so that the message comes only once nothing more can change. A
+// line left open on `out` ("Disabling DLDI in X ") is ended first, so that
+// on a terminal the error has a line of its own; "done." never comes.
+int give_up(std::FILE* image, const ImageOps& ops, std::FILE* open_line,
+            std::FILE* err, const char* message, const char* path, int status) {
   ops.close(image);
+  if (open_line != nullptr) say(open_line, "\n");
   say(err, message, path);
   return status;
 }
@@ -133,33 +181,27 @@ int toggle_image(std::FILE* image, const char* path, std::FILE* out,
   // then finds what this one wrote.
   Scan scan;
   start_signature_scan(&scan);
-  if (lock_image(image) != 0 ||
-      scan_stream(image, &scan, DEFAULT_WINDOW) != 0) {
-    return give_up(image, ops, err, READ_FAILED, path, EXIT_IO_FAILED);
+  if (lock_image(image) != 0) {
+    return give_up(image, ops, nullptr, err, LOCK_FAILED, path, EXIT_IO_FAILED);
+  }
+  if (scan_stream(image, &scan, DEFAULT_WINDOW) != 0) {
+    return give_up(image, ops, nullptr, err, READ_FAILED, path, EXIT_IO_FAILED);
   }
   const Toggle toggle = choose_toggle(scan);
   if (toggle.offset == NOT_FOUND) {
-    return give_up(image, ops, err, NOT_FOUND_MESSAGE, path, EXIT_NOT_FOUND);
+    return give_up(image, ops, nullptr, err, NOT_FOUND_MESSAGE, path,
+                   EXIT_NOT_FOUND);
   }
   say(out, toggle.disables ? DISABLING : ENABLING, path);
-  const auto* previous =
-      reinterpret_cast<const unsigned char*>(toggle.signature);
-
-  // The message may have waited on a slow reader for as long as it liked,
-  // and the lock binds only sigflip: look again, and write right after.
-  unsigned char now[SIGNATURE_LENGTH];
-  const long got = ops.read_at(image, toggle.offset, now, SIGNATURE_LENGTH);
-  if (got < 0) {
-    return give_up(image, ops, err, READ_FAILED, path, EXIT_IO_FAILED);
-  }
-  if (got != static_cast<long>(SIGNATURE_LENGTH) ||
-      std::memcmp(now, toggle.signature, SIGNATURE_LENGTH) != 0) {
-    return give_up(image, ops, err, CHANGED, path, EXIT_IO_FAILED);
-  }
-
-  if (write_four_bytes(image, toggle.offset, toggle.bytes, previous, out,
-                       ops) != 0) {
-    return give_up(image, ops, err, WRITE_FAILED, path, EXIT_IO_FAILED);
+  switch (edit_signature(image, toggle, out, ops)) {
+    case EDIT_DONE:
+      break;
+    case EDIT_READ_FAILED:
+      return give_up(image, ops, out, err, READ_FAILED, path, EXIT_IO_FAILED);
+    case EDIT_CHANGED:
+      return give_up(image, ops, out, err, CHANGED, path, EXIT_IO_FAILED);
+    case EDIT_WRITE_FAILED:
+      return give_up(image, ops, out, err, WRITE_FAILED, path, EXIT_IO_FAILED);
   }
   // The sync has put the toggle on the disk, so it stands whatever the close
   // says: a failure here would make a script toggle it back.

@@ -111,7 +111,7 @@ if [[ "$RUNNER" != wine* ]]; then
       status=$?
       tr -d '\r' <out.raw >out.txt
       tr -d '\r' <err.raw >err.txt
-      check_run "file-size limit $limit" 1 "$BANNER\nDisabling DLDI in limited.nds x" \
+      check_run "file-size limit $limit" 1 "$BANNER\nDisabling DLDI in limited.nds \nx" \
         "ERROR: Failed to write input file: limited.nds\nx"
       check "file-size limit $limit: bytes" "$(hex limited.orig)" "$(hex limited.nds)"
     done
@@ -200,9 +200,23 @@ write(1, "done.\n", 6) = 6' "$(calls trace.txt)"
     strace -qq -o /dev/null -e inject=$fault "$SIGFLIP" injected.nds >out.txt 2>err.txt
     status=$?
     check "injected $fault: run" \
-      "1|Disabling DLDI in injected.nds |ERROR: Failed to write input file: injected.nds" \
-      "$status|$(tail -n1 out.txt)|$(cat err.txt)"
+      "1|$BANNER
+Disabling DLDI in injected.nds 
+x|ERROR: Failed to write input file: injected.nds" \
+      "$status|$(cat out.txt; echo x)|$(cat err.txt)"
     check "injected $fault: bytes" "$(hex injected.orig)" "$(hex injected.nds)"
+  done
+  # A lock that fails, at once or interrupted on every try, is told as the
+  # lock's failure, before anything is read.
+  for fault in flock:error=EIO flock:error=EINTR; do
+    image injected.nds 5000 4094
+    cp injected.nds injected.orig
+    strace -qq -o trace.txt -e trace=flock,read -P "$PWD/injected.nds" -e inject=$fault \
+      "$SIGFLIP" injected.nds >out.txt 2>err.txt
+    status=$?
+    check "injected $fault: run" \
+      "1|$BANNER|ERROR: Failed to lock input file: injected.nds|0|$(hex injected.orig)" \
+      "$status|$(cat out.txt)|$(cat err.txt)|$(grep -c '^read' trace.txt)|$(hex injected.nds)"
   done
   # A close that fails after a good sync takes nothing back: the toggle is
   # on the disk, so the run is a success, both ways.
@@ -258,30 +272,51 @@ write(1, "done.\n", 6) = 6' "$(calls trace.txt)"
     check "fifo swapped in: the real image unchanged" "$(hex swapped.orig)" "$(hex real.nds)"
   fi
   rm -f swapped.nds real.nds
+
+  # Without /proc (some containers and chroots) the image is opened a second
+  # time by its name: a FIFO there from the start is still refused unopened,
+  # as the O_PATH look shows what it is, and one swapped in at that moment
+  # is refused once opened, with the status telling the truth.
+  # (A sanitizer's runtime needs /proc itself: such a build, which cannot
+  # even print its usage line cleanly there, skips these.)
+  no_proc() { unshare -m sh -c 'mount -t tmpfs none /proc && exec "$@"' sh "$@"; }
+  if [[ $(id -u) == 0 ]] && need unshare && unshare -m true 2>/dev/null &&
+     { no_proc "$SIGFLIP" >/dev/null 2>probe.txt; [[ $? == 255 && ! -s probe.txt ]]; }; then
+    image noproc.nds 5000 100
+    want=$(toggled_hex noproc.nds 100)
+    no_proc "$SIGFLIP" noproc.nds >out.txt 2>err.txt
+    check "no /proc: toggled" "0|$BANNER
+Disabling DLDI in noproc.nds ....done.||$want" "$?|$(cat out.txt)|$(cat err.txt)|$(hex noproc.nds)"
+    mkfifo noproc.fifo
+    (printf x >noproc.fifo) 2>/dev/null &
+    writer=$!
+    no_proc "$SIGFLIP" noproc.fifo >out.txt 2>err.txt
+    status=$?
+    sleep 0.3
+    check "no /proc: fifo refused, writer still blocked" "1|ERROR: Failed to open input file: noproc.fifo|yes" \
+      "$status|$(cat err.txt)|$(kill -0 $writer 2>/dev/null && echo yes || echo no)"
+    kill $writer 2>/dev/null
+    wait $writer 2>/dev/null
+    image swapped.nds 5000 100
+    cp swapped.nds swapped.orig
+    no_proc strace -qq -o /dev/null -P swapped.nds -e inject=%file:delay_exit=600000 \
+      "$SIGFLIP" swapped.nds >out.txt 2>err.txt &
+    run=$!
+    sleep 0.2
+    mv swapped.nds real.nds
+    mkfifo swapped.nds
+    wait $run
+    status=$?
+    check "no /proc, fifo swapped in: refused, real image unchanged" \
+      "1|ERROR: Failed to open input file: swapped.nds|$(hex swapped.orig)" \
+      "$status|$(grep -v '^strace:' err.txt)|$(hex real.nds)"
+    rm -f swapped.nds real.nds noproc.fifo
+  fi
 fi
 
 # A name's control bytes never reach a terminal as they are (each shows as
 # '?', as ls shows them), and reach a pipe exactly, for scripts.
 if [[ "$RUNNER" != wine* ]] && need python3; then
-  on_tty() {  # on_tty ARGS...: runs it on a pseudo-terminal, prints what it showed
-    python3 -c '
-import os, pty, sys
-pid, fd = pty.fork()
-if pid == 0:
-    os.execvp(sys.argv[1], sys.argv[1:])
-out = b""
-while True:
-    try:
-        chunk = os.read(fd, 4096)
-    except OSError:
-        break
-    if not chunk:
-        break
-    out += chunk
-_, st = os.waitpid(pid, 0)
-sys.stdout.buffer.write(out)
-sys.exit(os.waitstatus_to_exitcode(st))' "$@"
-  }
   name=$(printf 'evil\033[2K\rdone.\033]0;title\007\302\233x\377.nds')
   image "$name" 300 20
   on_tty $RUNNER "$SIGFLIP" "$name" >tty.raw
@@ -294,6 +329,16 @@ ERROR: Failed to open input file: missing evil?[2K?done.?]0;title??x?.nds" "$?|$
   check "pipe: the name's bytes exactly" "$(printf '%s\nEnabling DLDI in %s ....done.\n' "$BANNER" "$name" | od -An -tx1)" \
     "$(od -An -tx1 <out.raw)"
   rm -f "$name"
+  # Bidirectional format characters would reorder the line once laid out:
+  # U+202E makes an error line read as a success. On a terminal each is a
+  # '?'; to a pipe the bytes go exactly.
+  name=$(printf '\342\200\256.enod.... sdn.emag ni IDLD gnilbasiD\342\201\246\342\200\217\330\234.nds')
+  on_tty $RUNNER "$SIGFLIP" "$name" >tty.raw
+  check "terminal: bidirectional characters shown as ?" "1|$BANNER
+ERROR: Failed to open input file: ?.enod.... sdn.emag ni IDLD gnilbasiD???.nds" "$?|$(tr -d '\r' <tty.raw)"
+  sigflip "$name"
+  check "pipe: bidirectional characters exactly" "$(printf 'ERROR: Failed to open input file: %s\n' "$name" | od -An -tx1)" \
+    "$(od -An -tx1 <err.raw)"
 fi
 
 # A sparse image past 4 GiB: the signature is found and toggled at its true

@@ -43,7 +43,7 @@ info "${names[@]}"
 check "lines: status" 0 "$status"
 check "lines" 'stub.nds: enabled 0x100 stub
 driver.nds: disabled 0x2000 driver "R4(DS) - Revolution for DS" (R4TF)
-both.nds: enabled 0x200 driver "M3 "Real" \ SD" (M3SD)
+both.nds: enabled 0x200 driver "M3 \"Real\" \\ SD" (M3SD)
 plain.nds: neither
 empty.nds: neither
 cut.nds: enabled 0xfa not a DLDI header
@@ -125,19 +125,55 @@ $(printf 'caf\351.nds'): neither" "$status|$(cat out.txt)"
   info --json "$newline" "$latin1"
   check "odd names: json" '0|{"path":"two\nlines.nds","state":"enabled","offset":256,"driver":"Default (No interface)","io_type":"DLDI","stub":true,"error":null}
 {"path":"caf\udce9.nds","state":"neither","offset":null,"driver":null,"io_type":null,"stub":false,"error":null}' "$status|$(cat out.txt)"
+  # C1 controls (NEL ends a line for tools that honour it) are '?' in lines
+  # and \u00XX in JSON, on a terminal or not; bidirectional format
+  # characters are '?' on a terminal, kept in lines elsewhere, and \uXXXX in
+  # JSON.
+  c1=$(printf 'one\302\205two\302\233.nds')
+  bidi=$(printf 'x\342\200\256y\342\201\246.nds')
+  cp stub.nds "$c1"
+  cp plain.nds "$bidi"
+  c1_json='{"path":"one\u0085two\u009b.nds","state":"enabled","offset":256,"driver":"Default (No interface)","io_type":"DLDI","stub":true,"error":null}'
+  bidi_json='{"path":"x\u202ey\u2066.nds","state":"neither","offset":null,"driver":null,"io_type":null,"stub":false,"error":null}'
+  info "$c1" "$bidi"
+  check "C1 and bidi names: lines" "0|one?two?.nds: enabled 0x100 stub
+$bidi: neither" "$status|$(cat out.txt)"
+  info --json "$c1" "$bidi"
+  check "C1 and bidi names: json" "0|$c1_json
+$bidi_json" "$status|$(cat out.txt)"
+  if need python3; then
+    on_tty $RUNNER "$INFO" "$c1" "$bidi" >tty.raw
+    check "C1 and bidi names: lines on a terminal" "0|one?two?.nds: enabled 0x100 stub
+x?y?.nds: neither" "$?|$(tr -d '\r' <tty.raw)"
+    on_tty $RUNNER "$INFO" --json "$c1" "$bidi" >tty.raw
+    check "C1 and bidi names: json on a terminal" "0|$c1_json
+$bidi_json" "$?|$(tr -d '\r' <tty.raw)"
+  fi
 fi
 
-# The command line.
+# The command line: options anywhere before "--", which ends them.
 usage='usage: sigflip-info [--json] IMAGE...'
-for args in '' '--json' '--xml stub.nds' '-j stub.nds'; do
+for args in '' '--json' '--xml stub.nds' '-j stub.nds' 'stub.nds --xml' '--'; do
   info $args
   check "usage: '$args'" "2||$usage" "$status|$(cat out.txt)|$(cat err.txt)"
 done
-info --help
-check "help" "0|$usage|" "$status|$(cat out.txt)|$(cat err.txt)"
+for args in --help -h 'stub.nds --help' '--json -h'; do
+  info $args
+  check "help: '$args'" "0|$usage|Options, anywhere before \"--\":|Exit status: 0 when every image was read, 1 when some image could not be|" \
+    "$status|$(head -n1 out.txt)|$(grep '^Options' out.txt)|$(grep '^Exit status' out.txt)|$(cat err.txt)"
+done
+info --version
+check "version" "0|sigflip-info $SIGFLIP_VERSION|" "$status|$(cat out.txt)|$(cat err.txt)"
 cp stub.nds ./--json
 info -- --json
 check "-- ends the options" "0|--json: enabled 0x100 stub" "$status|$(cat out.txt)"
+info stub.nds --json plain.nds
+check "an option after an image" '0|{"path":"stub.nds","state":"enabled","offset":256,"driver":"Default (No interface)","io_type":"DLDI","stub":true,"error":null}
+{"path":"plain.nds","state":"neither","offset":null,"driver":null,"io_type":null,"stub":false,"error":null}' "$status|$(cat out.txt)"
+info plain.nds -- --json -
+check "after --, images only" '1|plain.nds: neither
+--json: enabled 0x100 stub
+-: error: No such file or directory' "$status|$(cat out.txt)"
 
 # Natively: no image is ever opened for writing, and a read that fails is
 # reported in the system's words.
@@ -150,13 +186,43 @@ if [[ -z "$RUNNER" ]] && need strace && strace -qq -o /dev/null true 2>/dev/null
   strace -qq -o /dev/null -e inject=read:error=EIO -P "$PWD/stub.nds" "$INFO" stub.nds plain.nds >out.txt 2>err.txt
   check "read error" "1|stub.nds: error: Input/output error
 plain.nds: neither" "$?|$(cat out.txt)"
+  # An fstat that fails, on the first look or once the image is open, is
+  # the system's failure, not a file of another kind.
+  for when in 1 2; do
+    strace -qq -o /dev/null -e inject=%fstat:error=EIO:when=$when -P "$PWD/stub.nds" "$INFO" stub.nds plain.nds >out.txt 2>err.txt
+    check "fstat error $when" "1|stub.nds: error: Input/output error
+plain.nds: neither" "$?|$(cat out.txt)"
+  done
 fi
 
-# A report that cannot be written is a failure, and says so.
+# A report that cannot be written is a failure, and says so: a full disk,
+# and standard output closed, where it would go nowhere.
 if [[ -w /dev/full ]]; then
   $RUNNER "$INFO" stub.nds >/dev/full 2>err.raw
   check "full output: status and message" "1|sigflip-info: cannot write the report: No space left on device" \
     "$?|$(tr -d '\r' <err.raw)"
 fi
+for args in stub.nds --version --help; do
+  $RUNNER "$INFO" $args >&- 2>err.raw
+  check "closed output, $args: status and message" "1|sigflip-info: cannot write the report: Bad file descriptor" \
+    "$?|$(tr -d '\r' <err.raw)"
+done
+
+# A reader that has gone (head) is normal in a pipeline: the report stops
+# quietly, with the status of the images read until then. (3,000 names keep
+# within the command line of Windows, and their lines fill any pipe.)
+many=()
+for i in $(seq 1 3000); do many+=(stub.nds); done
+set -o pipefail
+$RUNNER "$INFO" "${many[@]}" missing.nds 2>err.raw | head -n1 >out.raw
+check "reader gone: status, first line, stderr" "0|stub.nds: enabled 0x100 stub|" \
+  "$?|$(tr -d '\r' <out.raw)|$(tr -d '\r' <err.raw)"
+set +o pipefail
+exec 3> >(exit 0)
+wait $! 2>/dev/null || sleep 0.5
+$RUNNER "$INFO" stub.nds plain.nds >&3 2>err.raw
+status=$?
+exec 3>&-
+check "reader gone before the first line: status, stderr" "0|" "$status|$(tr -d '\r' <err.raw)"
 
 finish

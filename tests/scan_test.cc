@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -137,6 +138,51 @@ TEST(Scan, OffsetsPastFourGiB) {
   EXPECT_TRUE(scan_feed(&scan, bytes("z" + kEnabled), 12));
   EXPECT_EQ(scan.found[0], four_gib + 7);
   EXPECT_EQ(scan.fed, four_gib + 18);
+}
+
+// Kept going, the scan reads to the end: every offset of the first pattern
+// in order (overlapping ones too), counted past what the store holds, and
+// the second pattern's lowest offset wherever it lies.
+TEST(Scan, KeepsEveryMatchOfTheFirstPatternWhenAsked) {
+  std::mt19937 rng(21);
+  const std::string alphabet = "ab\xED";
+  auto random_string = [&](std::size_t length) {
+    std::string s(length, ' ');
+    for (char& c : s) c = alphabet[rng() % alphabet.size()];
+    return s;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    const std::size_t m = 1 + rng() % 4;
+    const std::string a = random_string(m);
+    const std::string b = random_string(m);
+    const std::string file = random_string(rng() % 100);
+    std::vector<Offset> want_all;
+    for (std::size_t at = file.find(a); at != std::string::npos;
+         at = file.find(a, at + 1)) {
+      want_all.push_back(static_cast<Offset>(at));
+    }
+    const std::size_t at_b = file.find(b);
+    const Offset want_b =
+        at_b == std::string::npos ? NOT_FOUND : static_cast<Offset>(at_b);
+
+    const unsigned char* p[] = {bytes(a), bytes(b)};
+    Scan scan;
+    ASSERT_EQ(scan_start(&scan, p, 2, m), 0);
+    Offset store[8];
+    const std::size_t capacity = rng() % 9;
+    scan_keep_all(&scan, store, capacity);
+    const std::size_t window = 1 + rng() % 30;
+    for (std::size_t at = 0; at < file.size(); at += window) {
+      const std::size_t n = std::min(window, file.size() - at);
+      ASSERT_FALSE(scan_feed(&scan, bytes(file) + at, n));
+    }
+    ASSERT_EQ(scan.all_count, want_all.size()) << "file '" << file << "'";
+    const std::size_t kept = std::min(capacity, want_all.size());
+    EXPECT_EQ(std::vector<Offset>(store, store + kept),
+              std::vector<Offset>(want_all.begin(), want_all.begin() + kept));
+    EXPECT_EQ(scan.found[0], want_all.empty() ? NOT_FOUND : want_all[0]);
+    EXPECT_EQ(scan.found[1], want_b) << "file '" << file << "'";
+  }
 }
 
 TEST(Scan, RejectsWhatItCannotHold) {

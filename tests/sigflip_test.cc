@@ -242,7 +242,7 @@ TEST(StreamFaults, FailedWriteIsReportedWithoutDone) {
   write_file(path, original);
   const Outcome r = toggle(std::fopen(path.c_str(), "rb"), "rom.nds");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "Disabling DLDI in rom.nds ");
+  EXPECT_EQ(r.out, "Disabling DLDI in rom.nds \n");
   EXPECT_EQ(r.err, "ERROR: Failed to write input file: rom.nds\n");
   EXPECT_EQ(read_file(path), original);
 }
@@ -340,19 +340,19 @@ const FaultCase kFaults[] = {
      "read 11;write 4;sync;close;"},
     {"write_fails",
      {logged_read, failing_write, logged_sync, logged_close},
-     "Disabling DLDI in rom.nds ",
+     "Disabling DLDI in rom.nds \n",
      kWriteFailed,
      kOriginal,
      "read 11;write;close;"},
     {"write_stops_short_and_is_undone",
      {logged_read, short_write, logged_sync, logged_close},
-     "Disabling DLDI in rom.nds ",
+     "Disabling DLDI in rom.nds \n",
      kWriteFailed,
      kOriginal,
      "read 11;write 2;write 2;close;"},
     {"sync_fails_and_is_undone",
      {logged_read, logged_write, failing_sync, logged_close},
-     "Disabling DLDI in rom.nds ",
+     "Disabling DLDI in rom.nds \n",
      kWriteFailed,
      kOriginal,
      "read 11;write 4;sync;write 4;sync;close;"},
@@ -365,19 +365,19 @@ const FaultCase kFaults[] = {
      "read 11;write 4;sync;close;"},
     {"check_cannot_read",
      {failing_read, logged_write, logged_sync, logged_close},
-     "Disabling DLDI in rom.nds ",
+     "Disabling DLDI in rom.nds \n",
      "ERROR: Failed to read input file: rom.nds\n",
      kOriginal,
      "read;close;"},
     {"file_cut_short_before_check",
      {read_after_truncation, logged_write, logged_sync, logged_close},
-     "Disabling DLDI in rom.nds ",
+     "Disabling DLDI in rom.nds \n",
      kChanged,
      "0123456789ABCDE",
      "read 11;close;"},
     {"signature_rewritten_before_check",
      {read_after_rewrite, logged_write, logged_sync, logged_close},
-     "Disabling DLDI in rom.nds ",
+     "Disabling DLDI in rom.nds \n",
      kChanged,
      kToggled,
      "read 11;close;"},

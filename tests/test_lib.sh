@@ -49,6 +49,27 @@ capture() {
   tr -d '\r' <err.raw >err.txt
 }
 
+# on_tty ARGS...: runs it on a pseudo-terminal, prints what it showed.
+on_tty() {
+  python3 -c '
+import os, pty, sys
+pid, fd = pty.fork()
+if pid == 0:
+    os.execvp(sys.argv[1], sys.argv[1:])
+out = b""
+while True:
+    try:
+        chunk = os.read(fd, 4096)
+    except OSError:
+        break
+    if not chunk:
+        break
+    out += chunk
+_, st = os.waitpid(pid, 0)
+sys.stdout.buffer.write(out)
+sys.exit(os.waitstatus_to_exitcode(st))' "$@"
+}
+
 hex() { od -An -tx1 -v "$1" | tr -d ' \n'; }
 
 # The closing line that the test runner reads; the status says the same.

@@ -99,7 +99,7 @@
         event.preventDefault();
         worker = null;
         for (const job of waiting.values()) {
-          scanImage(job.file, job.progress, job.started).then(job.resolve, job.reject);
+          scanImage(job.file, job.progress, job.started, job.all).then(job.resolve, job.reject);
         }
         waiting.clear();
       };
@@ -110,12 +110,13 @@
   // Started at load, so that its start-up is not in the first image's way.
   if (worker === null) loadCore().catch((error) => coreFailed(error.message));
 
-  function scan(file, progress, started) {
-    if (worker === null) return scanImage(file, progress, started);
+  // With `all`, the whole file is read for every enabled signature.
+  function scan(file, progress, started, all) {
+    if (worker === null) return scanImage(file, progress, started, all);
     return new Promise((resolve, reject) => {
       const id = nextId++;
-      waiting.set(id, {file, progress, started, resolve, reject});
-      worker.postMessage({id, file});
+      waiting.set(id, {file, progress, started, all, resolve, reject});
+      worker.postMessage({id, file, all: Boolean(all)});
     });
   }
 
@@ -123,6 +124,9 @@
     bytes.map((b) => b.toString(16).toUpperCase().padStart(2, '0')).join(' ');
   // The hex offset as it is everywhere; the decimal as the user writes numbers.
   const where = (offset) => `0x${offset.toString(16)} (${sigflipI18n.number(offset)})`;
+  // "0x100 (256)", "0x100 (256) and 0x1000 (4,096)", "a, b and c", as the
+  // language lists things.
+  const places = (offsets) => sigflipI18n.list(offsets.map(where));
   const other = (state) => (state === 'enabled' ? 'disabled' : 'enabled');
   const verb = (state) => t(state === 'enabled' ? 'enable' : 'disable');
   // A word for each state, from keys that end in the state's name.
@@ -379,7 +383,7 @@
 
   // Writes one in-place row; `asked` is the permission asked for within
   // the click.
-  async function writeRow(entry, found, asked) {
+  async function writeRow(entry, found, asked, edits) {
     say(entry, () => t('askingPermission'));
     const permission = await asked;
     if (permission === 'blocked') {
@@ -393,7 +397,7 @@
     say(entry, () => t('writing'));
     const target = other(found.state);
     try {
-      entry.file = await sigflipSave.writeInPlace(entry.handle, found);
+      entry.file = await sigflipSave.writeInPlace(entry.handle, found, edits);
     } catch (error) {
       // The browser's own reason, in the browser's words.
       const reason = error.message || error.name;
@@ -405,18 +409,19 @@
     const now = entry.state;
     const result = now === target ? target + 'InPlace'
       : byState('writtenBut', ['enabled', 'disabled', 'neither'].includes(now) ? now : 'error');
-    say(entry, () => t(result, {where: where(found.offset)}), now !== target);
+    const offsets = edits.map((e) => e.offset);
+    say(entry, () => t(result, {where: places(offsets)}), now !== target);
     announce(t('announce', {name: entry.file.name, text: entry.message.textContent}));
   }
 
   // Makes the copy of one picked file; the row's own click offers it at
   // once, a click for several leaves each link for the user's own click.
-  async function copyRow(entry, found, single) {
+  async function copyRow(entry, found, single, edits) {
     const target = other(found.state);
     say(entry, () => t('makingCopy'));
     let blob;
     try {
-      blob = await sigflipSave.makeCopy(entry.file, found);
+      blob = await sigflipSave.makeCopy(entry.file, found, edits);
     } catch (error) {
       const why = error.name === 'ChangedError' ? 'noCopyChanged' : 'noCopyUnreadable';
       say(entry, () => t(why), true);
@@ -431,10 +436,42 @@
       entry.save.click();
       say(entry, () => t(byState('offered', target), {name}));
     } else {
-      const ready = byState('ready', target) + (canSaveAll ? 'Folder' : '');
-      say(entry, () => t(ready, {name, saveAll: buttonName('saveAll')}));
+      const folder = canSaveAll ? 'Folder' : '';
+      const saveAll = buttonName('saveAll');
+      if (edits.length > 1) {
+        const offsets = edits.map((e) => e.offset);
+        say(entry, () => count('readySeveral' + folder, edits.length, {name, places: places(offsets), saveAll}));
+      } else {
+        say(entry, () => t(byState('ready', target) + folder, {name, saveAll}));
+      }
     }
     announce(t('announce', {name, text: entry.message.textContent}));
+  }
+
+  // The signatures a click writes in one image. A row's own button toggles,
+  // as sigflip does: the signature found. "Disable all" leaves no enabled
+  // signature, as sigflip-set does: an image with another inside it holds
+  // two, so the whole file is read for every one. Null when the image is no
+  // longer as the row showed it (the row then says so).
+  async function editsFor(entry, found, target, single) {
+    const one = [{offset: found.offset, signature: found.signature, replacement: found.replacement}];
+    if (single || target !== 'disabled') return one;
+    say(entry, () => t('findingAll'));
+    let full;
+    try {
+      full = await scan(entry.file, () => {}, () => {}, true);
+    } catch (error) {
+      // The worker's words name the most one click sets.
+      const most = /^more than (\d+) enabled signatures$/.exec(error.message);
+      say(entry, most ? () => count('notWrittenTooMany', Number(most[1]))
+        : () => t('notWrittenUnreadable'), true);
+      return null;
+    }
+    if (full.state !== 'enabled' || full.offset !== found.offset) {
+      say(entry, () => t('notWrittenChangedSince'), true);
+      return null;
+    }
+    return full.enabled.map((offset) => ({offset, signature: found.signature, replacement: found.replacement}));
   }
 
   // Sets each row to `target`, from the state it showed when clicked.
@@ -453,8 +490,10 @@
     return (async () => {
       for (const {entry, found, asked} of jobs) {
         try {
-          if (entry.handle) await writeRow(entry, found, asked);
-          else await copyRow(entry, found, single);
+          const edits = await editsFor(entry, found, target, single);
+          if (edits === null) continue;
+          if (entry.handle) await writeRow(entry, found, asked, edits);
+          else await copyRow(entry, found, single, edits);
         } finally {
           finish(entry);
         }

@@ -8,13 +8,20 @@
 const sigflipSave = (() => {
   const same = (a, b) => a.length === b.length && a.every((x, i) => x === b[i]);
 
+  // The signatures a write changes: those given (each {offset, signature,
+  // replacement}, lowest first), or the one found.
+  const editsOf = (found, edits) => edits ||
+    [{offset: found.offset, signature: found.signature, replacement: found.replacement}];
+
   // The bytes found must still be there: the file may have changed since.
-  async function check(file, found) {
-    const now = new Uint8Array(await file.slice(found.offset, found.offset + 11).arrayBuffer());
-    if (!same(Array.from(now), found.signature)) {
-      const error = new Error('the image changed since it was read; nothing was written');
-      error.name = 'ChangedError';
-      throw error;
+  async function check(file, edits) {
+    for (const edit of edits) {
+      const now = new Uint8Array(await file.slice(edit.offset, edit.offset + 11).arrayBuffer());
+      if (!same(Array.from(now), edit.signature)) {
+        const error = new Error('the image changed since it was read; nothing was written');
+        error.name = 'ChangedError';
+        throw error;
+      }
     }
   }
 
@@ -32,15 +39,19 @@ const sigflipSave = (() => {
     return asked.then((state) => state, () => 'blocked');
   }
 
-  // Four bytes into the user's file: the browser writes a full copy and
-  // swaps it in when the stream closes, or leaves the file as it was.
-  // Resolves to the file as it is afterwards.
-  async function writeInPlace(handle, found) {
-    await check(await handle.getFile(), found);
+  // Four bytes into the user's file for each edit: the browser writes a full
+  // copy and swaps it in when the stream closes, or leaves the file as it
+  // was, so several edits land all together or not at all. Resolves to the
+  // file as it is afterwards.
+  async function writeInPlace(handle, found, edits) {
+    const list = editsOf(found, edits);
+    await check(await handle.getFile(), list);
     const writable = await handle.createWritable({keepExistingData: true});
     try {
-      await writable.write({type: 'write', position: found.offset,
-        data: new Uint8Array(found.replacement)});
+      for (const edit of list) {
+        await writable.write({type: 'write', position: edit.offset,
+          data: new Uint8Array(edit.replacement)});
+      }
       await writable.close();
     } catch (error) {
       await writable.abort().catch(() => {});
@@ -49,11 +60,18 @@ const sigflipSave = (() => {
     return handle.getFile();
   }
 
-  // The toggled copy: nothing is copied into memory.
-  async function makeCopy(file, found) {
-    await check(file, found);
-    return new Blob([file.slice(0, found.offset), new Uint8Array(found.replacement),
-      file.slice(found.offset + 4)], {type: 'application/octet-stream'});
+  // The copy with each edit made: nothing is copied into memory.
+  async function makeCopy(file, found, edits) {
+    const list = editsOf(found, edits);
+    await check(file, list);
+    const parts = [];
+    let at = 0;
+    for (const edit of list) {
+      parts.push(file.slice(at, edit.offset), new Uint8Array(edit.replacement));
+      at = edit.offset + 4;
+    }
+    parts.push(file.slice(at));
+    return new Blob(parts, {type: 'application/octet-stream'});
   }
 
   // "name (1).nds", "name (2).nds", ...: a file already in the folder is

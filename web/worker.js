@@ -7,6 +7,9 @@
 'use strict';
 
 const ZIP_SIGNATURE = [0x50, 0x4b, 0x03, 0x04];
+// The most enabled signatures that "Disable all" writes in one image, as
+// sigflip-set: an image with another image inside it holds two.
+const KEEP_MAX = 64;
 
 // The core comes in two builds: with wasm SIMD, and without it for engines
 // that have none (Safari before 16.4). This module, the smallest that uses a
@@ -135,11 +138,13 @@ let scanning = Promise.resolve();
 // 'disabled', offset, signature: the 11 bytes found, replacement: the 4 bytes
 // a toggle writes, header: {name, ioType, features, stub} or null when the
 // bytes after the signature are not a DLDI header}. progress(bytesRead) is
-// called after each window; started() when this image's turn comes.
-function scanImage(file, progress, started) {
+// called after each window; started() when this image's turn comes. With
+// `all`, the whole file is read and an enabled image's result also has
+// `enabled`: the offset of every enabled signature, lowest first.
+function scanImage(file, progress, started, all) {
   const run = scanning.then(() => {
     if (started) started();
-    return scanOne(file, progress);
+    return scanOne(file, progress, all);
   });
   scanning = run.catch(() => {});
   return run;
@@ -151,14 +156,16 @@ function cString(heap, at, max) {
   return text;
 }
 
-async function scanOne(file, progress) {
+async function scanOne(file, progress, all) {
   if (file.size === 0) return {state: 'neither', empty: true};
   const core = await loadCore();
   const scan = core._sigflip_scan_new();
   const heap = core._malloc(HEAP_WINDOW);
+  const store = all ? core._malloc(8 * KEEP_MAX) : 0;
   const reads = [];
   try {
-    if (!scan || !heap) throw new Error('not enough memory to read the image');
+    if (!scan || !heap || (all && !store)) throw new Error('not enough memory to read the image');
+    if (all) core._sigflip_scan_keep_all(scan, store, KEEP_MAX);
     let requested = 0;
     const requestMore = () => {
       while (reads.length < READS_AHEAD && requested < file.size) {
@@ -205,6 +212,11 @@ async function scanOne(file, progress) {
       replacement: Array.from(core.HEAPU8.subarray(replacement, replacement + 4)),
       header: null,
     };
+    if (all && found.state === 'enabled') {
+      const count = core._sigflip_scan_kept_count(scan);
+      if (count > KEEP_MAX) throw new Error(`more than ${KEEP_MAX} enabled signatures`);
+      found.enabled = Array.from({length: count}, (_, i) => core._sigflip_scan_kept(scan, i));
+    }
     // The header after the signature, read by the core's own reader.
     const wanted = core._sigflip_header_length();
     const after = new Uint8Array(await file.slice(offset, offset + wanted).arrayBuffer());
@@ -224,6 +236,7 @@ async function scanOne(file, progress) {
     // buffers come back for the next image.
     for (const read of reads) read.done.then((r) => giveBack(r.buffer), () => {});
     if (heap) core._free(heap);
+    if (store) core._free(store);
     if (scan) core._sigflip_scan_free(scan);
   }
 }
@@ -233,10 +246,10 @@ if (inWorker) {
   loadCore().then(() => self.postMessage({ready: true}),
     (error) => self.postMessage({core: error.message}));
   self.onmessage = async (event) => {
-    const {id, file} = event.data;
+    const {id, file, all} = event.data;
     try {
       const result = await scanImage(file, (read) => self.postMessage({id, read}),
-        () => self.postMessage({id, started: true}));
+        () => self.postMessage({id, started: true}), all);
       self.postMessage({id, result});
     } catch (error) {
       self.postMessage({id, error: String(error && error.message ? error.message : error),

@@ -123,6 +123,21 @@
   coreFailed: 'Dieser Browser hat den Image-Leser der Seite nicht gestartet (sein WebAssembly wurde abgelehnt oder ließ sich nicht laden).',
   coreBrowsers: 'Hier lassen sich keine Images auswählen. Die Seite funktioniert in aktuellen Versionen von Firefox, Chrome, Edge und Safari (ab 14, auf iPhone, iPad und Mac), und sigflip gibt es auch für die Kommandozeile.',
   coreRow: 'nicht gelesen: Dieser Browser kann den Image-Leser der Seite nicht ausführen (siehe den Hinweis oben)',
+  findingAll: 'alle aktivierten Signaturen werden gesucht…',
+  notWrittenChangedSince: 'Nicht geschrieben: Das Image hat sich seit dem Lesen geändert; es wurde nichts geschrieben.',
+  notWrittenUnreadable: 'Nicht geschrieben: Die Datei ließ sich nicht lesen – verschoben, geändert oder nicht mehr freigegeben; bitte erneut auswählen',
+  readySeveral: {
+    one: 'Eine deaktivierte Kopie von {name} (alle {n} aktivierten Signaturen deaktiviert, an {places}) ist bereit: Speichern Sie sie über ihren Link; die ausgewählte Datei ist weiterhin aktiviert.',
+    other: 'Eine deaktivierte Kopie von {name} (alle {n} aktivierten Signaturen deaktiviert, an {places}) ist bereit: Speichern Sie sie über ihren Link; die ausgewählte Datei ist weiterhin aktiviert.',
+  },
+  readySeveralFolder: {
+    one: 'Eine deaktivierte Kopie von {name} (alle {n} aktivierten Signaturen deaktiviert, an {places}) ist bereit: Speichern Sie sie über ihren Link oder mit „{saveAll}“; die ausgewählte Datei ist weiterhin aktiviert.',
+    other: 'Eine deaktivierte Kopie von {name} (alle {n} aktivierten Signaturen deaktiviert, an {places}) ist bereit: Speichern Sie sie über ihren Link oder mit „{saveAll}“; die ausgewählte Datei ist weiterhin aktiviert.',
+  },
+  notWrittenTooMany: {
+    one: 'Nicht geschrieben: Das Image enthält mehr als {n} aktivierte Signaturen, mehr als ein Klick ändert; es wurde nichts geschrieben.',
+    other: 'Nicht geschrieben: Das Image enthält mehr als {n} aktivierte Signaturen, mehr als ein Klick ändert; es wurde nichts geschrieben.',
+  },
   announce: '{name}: {text}',
   statusDriver: '{status}; {driver}',
 };

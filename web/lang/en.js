@@ -111,6 +111,21 @@
   coreFailed: 'This browser did not start the page\'s image reader (its WebAssembly was refused or failed to load).',
   coreBrowsers: 'Images cannot be picked here. The page works in current Firefox, Chrome, Edge and Safari (14 or later, on iPhone, iPad and Mac), and in sigflip on the command line.',
   coreRow: 'not read: this browser cannot run the page\'s image reader (see the note above)',
+  findingAll: 'finding every enabled signature…',
+  notWrittenChangedSince: 'Not written: the image changed since it was read; nothing was written.',
+  notWrittenUnreadable: 'Not written: the file could not be read: it was moved, changed or is no longer allowed; pick it again',
+  readySeveral: {
+    one: 'A disabled copy of {name} (all {n} enabled signatures disabled, at {places}) is ready: save it with its link; the picked file is still enabled.',
+    other: 'A disabled copy of {name} (all {n} enabled signatures disabled, at {places}) is ready: save it with its link; the picked file is still enabled.',
+  },
+  readySeveralFolder: {
+    one: 'A disabled copy of {name} (all {n} enabled signatures disabled, at {places}) is ready: save it with its link or with "{saveAll}"; the picked file is still enabled.',
+    other: 'A disabled copy of {name} (all {n} enabled signatures disabled, at {places}) is ready: save it with its link or with "{saveAll}"; the picked file is still enabled.',
+  },
+  notWrittenTooMany: {
+    one: 'Not written: the image holds more than {n} enabled signatures, more than one click sets; nothing was written.',
+    other: 'Not written: the image holds more than {n} enabled signatures, more than one click sets; nothing was written.',
+  },
   announce: '{name}: {text}',
   statusDriver: '{status}; {driver}',
 };

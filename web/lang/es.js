@@ -114,6 +114,24 @@
   coreFailed: 'Este navegador no puso en marcha el lector de imágenes de la página (su WebAssembly se rechazó o no se pudo cargar).',
   coreBrowsers: 'Aquí no se pueden elegir imágenes. La página funciona en las versiones actuales de Firefox, Chrome, Edge y Safari (14 o posterior, en iPhone, iPad y Mac), y sigflip también funciona en la línea de comandos.',
   coreRow: 'no leída: este navegador no puede ejecutar el lector de imágenes de la página (ver la nota de arriba)',
+  findingAll: 'buscando todas las firmas activadas…',
+  notWrittenChangedSince: 'No se escribió: la imagen cambió desde que se leyó; no se ha escrito nada.',
+  notWrittenUnreadable: 'No se escribió: no se pudo leer el archivo: se movió, cambió o ya no se permite el acceso; vuelve a elegirlo',
+  readySeveral: {
+    many: 'La copia desactivada de {name} (se desactivaron sus {n} firmas activadas, en {places}) está lista: guárdala con su enlace; el archivo elegido sigue activado.',
+    one: 'La copia desactivada de {name} (se desactivaron sus {n} firmas activadas, en {places}) está lista: guárdala con su enlace; el archivo elegido sigue activado.',
+    other: 'La copia desactivada de {name} (se desactivaron sus {n} firmas activadas, en {places}) está lista: guárdala con su enlace; el archivo elegido sigue activado.',
+  },
+  readySeveralFolder: {
+    many: 'La copia desactivada de {name} (se desactivaron sus {n} firmas activadas, en {places}) está lista: guárdala con su enlace o con «{saveAll}»; el archivo elegido sigue activado.',
+    one: 'La copia desactivada de {name} (se desactivaron sus {n} firmas activadas, en {places}) está lista: guárdala con su enlace o con «{saveAll}»; el archivo elegido sigue activado.',
+    other: 'La copia desactivada de {name} (se desactivaron sus {n} firmas activadas, en {places}) está lista: guárdala con su enlace o con «{saveAll}»; el archivo elegido sigue activado.',
+  },
+  notWrittenTooMany: {
+    many: 'No se escribió: la imagen tiene más de {n} firmas activadas, más de las que cambia un solo clic; no se ha escrito nada.',
+    one: 'No se escribió: la imagen tiene más de {n} firmas activadas, más de las que cambia un solo clic; no se ha escrito nada.',
+    other: 'No se escribió: la imagen tiene más de {n} firmas activadas, más de las que cambia un solo clic; no se ha escrito nada.',
+  },
   announce: '{name}: {text}',
   statusDriver: '{status}; {driver}',
 };

@@ -122,6 +122,24 @@
   coreFailed: 'Ce navigateur n’a pas lancé le lecteur d’images de la page (son WebAssembly a été refusé ou n’a pas pu être chargé).',
   coreBrowsers: 'Impossible de choisir des images ici. La page fonctionne dans les versions actuelles de Firefox, Chrome, Edge et Safari (14 ou plus récent, sur iPhone, iPad et Mac), et sigflip existe aussi en ligne de commande.',
   coreRow: 'non lue\u00a0: ce navigateur ne peut pas faire fonctionner le lecteur d’images de la page (voir la note ci-dessus)',
+  findingAll: 'recherche de toutes les signatures activées…',
+  notWrittenChangedSince: 'Non écrit\u00a0: l’image a changé depuis sa lecture\u00a0; rien n’a été écrit.',
+  notWrittenUnreadable: 'Non écrit\u00a0: le fichier n’a pas pu être lu\u00a0: il a été déplacé, modifié ou n’est plus autorisé\u00a0; choisissez-le à nouveau',
+  readySeveral: {
+    many: 'Une copie désactivée de {name} (ses {n} signatures activées ont toutes été désactivées, à {places}) est prête\u00a0: enregistrez-la avec son lien\u00a0; le fichier choisi est toujours activé.',
+    one: 'Une copie désactivée de {name} (ses {n} signatures activées ont toutes été désactivées, à {places}) est prête\u00a0: enregistrez-la avec son lien\u00a0; le fichier choisi est toujours activé.',
+    other: 'Une copie désactivée de {name} (ses {n} signatures activées ont toutes été désactivées, à {places}) est prête\u00a0: enregistrez-la avec son lien\u00a0; le fichier choisi est toujours activé.',
+  },
+  readySeveralFolder: {
+    many: 'Une copie désactivée de {name} (ses {n} signatures activées ont toutes été désactivées, à {places}) est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le fichier choisi est toujours activé.',
+    one: 'Une copie désactivée de {name} (ses {n} signatures activées ont toutes été désactivées, à {places}) est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le fichier choisi est toujours activé.',
+    other: 'Une copie désactivée de {name} (ses {n} signatures activées ont toutes été désactivées, à {places}) est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le fichier choisi est toujours activé.',
+  },
+  notWrittenTooMany: {
+    many: 'Non écrit\u00a0: l’image contient plus de {n} signatures activées, plus qu’un clic n’en modifie\u00a0; rien n’a été écrit.',
+    one: 'Non écrit\u00a0: l’image contient plus de {n} signatures activées, plus qu’un clic n’en modifie\u00a0; rien n’a été écrit.',
+    other: 'Non écrit\u00a0: l’image contient plus de {n} signatures activées, plus qu’un clic n’en modifie\u00a0; rien n’a été écrit.',
+  },
   announce: '{name}\u00a0: {text}',
   statusDriver: '{status}\u00a0; {driver}',
 };

@@ -119,6 +119,24 @@
   coreFailed: 'Questo browser non ha avviato il lettore di immagini della pagina (il suo WebAssembly è stato rifiutato o non si è caricato).',
   coreBrowsers: 'Qui non si possono scegliere immagini. La pagina funziona nelle versioni attuali di Firefox, Chrome, Edge e Safari (14 o successive, su iPhone, iPad e Mac), e sigflip c’è anche da riga di comando.',
   coreRow: 'non letta: questo browser non può eseguire il lettore di immagini della pagina (vedi la nota sopra)',
+  findingAll: 'ricerca di tutte le firme attivate…',
+  notWrittenChangedSince: 'Non scritto: l’immagine è cambiata da quando è stata letta; non è stato scritto nulla.',
+  notWrittenUnreadable: 'Non scritto: impossibile leggere il file: è stato spostato, modificato o non è più consentito; sceglilo di nuovo',
+  readySeveral: {
+    many: 'Una copia disattivata di {name} (tutte le {n} firme attivate sono state disattivate, a {places}) è pronta: salvala con il suo link; il file scelto è ancora attivato.',
+    one: 'Una copia disattivata di {name} (tutte le {n} firme attivate sono state disattivate, a {places}) è pronta: salvala con il suo link; il file scelto è ancora attivato.',
+    other: 'Una copia disattivata di {name} (tutte le {n} firme attivate sono state disattivate, a {places}) è pronta: salvala con il suo link; il file scelto è ancora attivato.',
+  },
+  readySeveralFolder: {
+    many: 'Una copia disattivata di {name} (tutte le {n} firme attivate sono state disattivate, a {places}) è pronta: salvala con il suo link o con «{saveAll}»; il file scelto è ancora attivato.',
+    one: 'Una copia disattivata di {name} (tutte le {n} firme attivate sono state disattivate, a {places}) è pronta: salvala con il suo link o con «{saveAll}»; il file scelto è ancora attivato.',
+    other: 'Una copia disattivata di {name} (tutte le {n} firme attivate sono state disattivate, a {places}) è pronta: salvala con il suo link o con «{saveAll}»; il file scelto è ancora attivato.',
+  },
+  notWrittenTooMany: {
+    many: 'Non scritto: l’immagine contiene più di {n} firme attivate, più di quante ne cambi un clic; non è stato scritto nulla.',
+    one: 'Non scritto: l’immagine contiene più di {n} firme attivate, più di quante ne cambi un clic; non è stato scritto nulla.',
+    other: 'Non scritto: l’immagine contiene più di {n} firme attivate, più di quante ne cambi un clic; non è stato scritto nulla.',
+  },
   announce: '{name}: {text}',
   statusDriver: '{status}; {driver}',
 };

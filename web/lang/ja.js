@@ -119,6 +119,18 @@
   coreFailed: 'このブラウザーでは、ページのイメージ読み取り機能を起動できませんでした（WebAssembly が拒否されたか、読み込みに失敗しました）。',
   coreBrowsers: 'ここではイメージを選べません。このページは最新の Firefox、Chrome、Edge、Safari（14 以降、iPhone・iPad・Mac）で動作します。コマンドラインの sigflip も使えます。',
   coreRow: '読み込んでいません。このブラウザーではページのイメージ読み取り機能を実行できません（上の注意を参照）',
+  findingAll: '有効なシグネチャをすべて探しています…',
+  notWrittenChangedSince: '書き込んでいません。読み込んだ後にイメージが変更されたため、何も書き込んでいません。',
+  notWrittenUnreadable: '書き込んでいません。ファイルを読み込めませんでした。移動または変更されたか、アクセスが許可されなくなっています。もう一度選んでください',
+  readySeveral: {
+    other: '{name} の無効にしたコピーができました（有効なシグネチャ {n} 個をすべて無効にしました。位置 {places}）。リンクからで保存してください。選んだファイルは有効のままです。',
+  },
+  readySeveralFolder: {
+    other: '{name} の無効にしたコピーができました（有効なシグネチャ {n} 個をすべて無効にしました。位置 {places}）。リンクか「{saveAll}」で保存してください。選んだファイルは有効のままです。',
+  },
+  notWrittenTooMany: {
+    other: '書き込んでいません。イメージに有効なシグネチャが {n} 個を超えてあり、1 回のクリックで変更できる数を超えているため、何も書き込んでいません。',
+  },
   announce: '{name}：{text}',
   statusDriver: '{status}。{driver}',
 };

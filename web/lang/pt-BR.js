@@ -115,6 +115,24 @@
   coreFailed: 'Este navegador não iniciou o leitor de imagens da página (o WebAssembly dele foi recusado ou não carregou).',
   coreBrowsers: 'Aqui não é possível escolher imagens. A página funciona nas versões atuais do Firefox, Chrome, Edge e Safari (14 ou mais recente, no iPhone, iPad e Mac), e o sigflip também funciona na linha de comando.',
   coreRow: 'não lida: este navegador não consegue executar o leitor de imagens da página (veja a nota acima)',
+  findingAll: 'procurando todas as assinaturas ativadas…',
+  notWrittenChangedSince: 'Não gravado: a imagem mudou desde que foi lida; nada foi gravado.',
+  notWrittenUnreadable: 'Não gravado: não foi possível ler o arquivo: ele foi movido, alterado ou não é mais permitido; escolha-o de novo',
+  readySeveral: {
+    many: 'Uma cópia desativada de {name} (as {n} assinaturas ativadas foram todas desativadas, em {places}) está pronta: salve-a pelo link dela; o arquivo escolhido continua ativado.',
+    one: 'Uma cópia desativada de {name} (as {n} assinaturas ativadas foram todas desativadas, em {places}) está pronta: salve-a pelo link dela; o arquivo escolhido continua ativado.',
+    other: 'Uma cópia desativada de {name} (as {n} assinaturas ativadas foram todas desativadas, em {places}) está pronta: salve-a pelo link dela; o arquivo escolhido continua ativado.',
+  },
+  readySeveralFolder: {
+    many: 'Uma cópia desativada de {name} (as {n} assinaturas ativadas foram todas desativadas, em {places}) está pronta: salve-a pelo link dela ou com "{saveAll}"; o arquivo escolhido continua ativado.',
+    one: 'Uma cópia desativada de {name} (as {n} assinaturas ativadas foram todas desativadas, em {places}) está pronta: salve-a pelo link dela ou com "{saveAll}"; o arquivo escolhido continua ativado.',
+    other: 'Uma cópia desativada de {name} (as {n} assinaturas ativadas foram todas desativadas, em {places}) está pronta: salve-a pelo link dela ou com "{saveAll}"; o arquivo escolhido continua ativado.',
+  },
+  notWrittenTooMany: {
+    many: 'Não gravado: a imagem tem mais de {n} assinaturas ativadas, mais do que um clique troca; nada foi gravado.',
+    one: 'Não gravado: a imagem tem mais de {n} assinaturas ativadas, mais do que um clique troca; nada foi gravado.',
+    other: 'Não gravado: a imagem tem mais de {n} assinaturas ativadas, mais do que um clique troca; nada foi gravado.',
+  },
   announce: '{name}: {text}',
   statusDriver: '{status}; {driver}',
 };

@@ -102,6 +102,18 @@
   coreFailed: '此浏览器没有启动本页面的镜像读取程序（其 WebAssembly 被拒绝或加载失败）。',
   coreBrowsers: '此处无法选择镜像。本页面可在最新版 Firefox、Chrome、Edge 和 Safari（14 或更高版本，iPhone、iPad 和 Mac 上）中使用，也可以使用命令行版 sigflip。',
   coreRow: '未读取：此浏览器无法运行本页面的镜像读取程序（见上方说明）',
+  findingAll: '正在查找所有已启用的签名…',
+  notWrittenChangedSince: '未写入：镜像在读取后已被修改；没有写入任何内容。',
+  notWrittenUnreadable: '未写入：无法读取该文件：它已被移动、修改或不再允许访问；请重新选择',
+  readySeveral: {
+    other: '{name} 的已禁用副本已准备好（全部 {n} 个已启用的签名均已禁用，位于 {places}）：请通过它的链接保存；所选文件仍为已启用。',
+  },
+  readySeveralFolder: {
+    other: '{name} 的已禁用副本已准备好（全部 {n} 个已启用的签名均已禁用，位于 {places}）：请通过它的链接或“{saveAll}”保存；所选文件仍为已启用。',
+  },
+  notWrittenTooMany: {
+    other: '未写入：该镜像中已启用的签名超过 {n} 个，超出了一次点击所能修改的数量；没有写入任何内容。',
+  },
   announce: '{name}：{text}',
   statusDriver: '{status}；{driver}',
 };

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+// What the programs that report on many images share: their options, and
+// writing the report so that its status tells whether it was written.
+#ifndef SIGFLIP_REPORT_H_
+#define SIGFLIP_REPORT_H_
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "scan.h"
+
+// What parse_report_options found the command line to ask for.
+constexpr int OPTIONS_RUN = 0;      // report on the images
+constexpr int OPTIONS_HELP = 1;     // --help or -h
+constexpr int OPTIONS_VERSION = 2;  // --version
+constexpr int OPTIONS_WRONG = 3;    // an unknown option, or no image
+
+// The status of a report that could not be written.
+constexpr int REPORT_NOT_WRITTEN = 1;
+
+struct ReportOptions {
+  bool json;                  // --json: one JSON object per line
+  std::vector<char*> images;  // the other arguments, in their order
+};
+
+// Reads the options --json, --help, -h and --version wherever they stand
+// before "--"; every other argument is an image, "-" included, and so is
+// each one after "--". The first of --help, -h, --version or an unknown
+// option decides; otherwise it is OPTIONS_RUN when there is an image.
+int parse_report_options(int argc, char* argv[], ReportOptions* options);
+
+// A report in the making: its lines go to `out`, and the one message about
+// it to `err`, under the program's name.
+struct Report {
+  std::FILE* out;
+  std::FILE* err;
+  const char* program;  // "sigflip-info"
+  bool terminal;        // `out` is a terminal: names are shown as it may
+  int error;            // the errno of the first write that failed, or 0
+  bool reader_gone;     // that write failed as the pipe's reader had gone
+};
+
+// Starts a report. Standard output that was closed when the process
+// started is no place for one: then the message is written at once and -1
+// returned (end_report then gives REPORT_NOT_WRITTEN).
+int start_report(Report* report, std::FILE* out, std::FILE* err,
+                 const char* program);
+
+// A file name as the report shows it: terminal_name on a terminal,
+// line_name elsewhere.
+std::string report_name(const Report& report, const char* name);
+
+// Writes one line and its line end. Returns 0, or -1 once any write has
+// failed: nothing more is written, and the caller stops.
+int write_report_line(Report* report, const std::string& line);
+
+// Hands what is written so far on at once, for a report whose every line
+// stands for a change made: a reader that has gone is then known before the
+// next image is touched. Returns 0, or -1 once any write has failed.
+int flush_report(Report* report);
+
+// An offset as a report's lines show it, in hex: 0x8a00.
+std::string hex_offset(Offset offset);
+
+// Ends the report: writes out what is buffered. Returns `status` when all
+// of it was written, and also when the reader of a pipe has gone (a reader
+// such as `head` that has all it wants): that stops the report quietly.
+// Any other failure is told on `err` as "PROGRAM: cannot write the report:
+// REASON", in the system's words, and gives REPORT_NOT_WRITTEN.
+int end_report(Report* report, int status);
+
+// The whole output of --help or --version: `text`, or "PROGRAM VERSION", as
+// a report of its own. Return 0, or REPORT_NOT_WRITTEN.
+int report_text(std::FILE* out, std::FILE* err, const char* program,
+                const char* text);
+int report_version(std::FILE* out, std::FILE* err, const char* program);
+
+#endif  // SIGFLIP_REPORT_H_

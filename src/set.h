@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+// sigflip-set: puts many images in one state, disabled or enabled, each
+// under its lock from its search to its sync, all or nothing for each.
+#ifndef SIGFLIP_SET_H_
+#define SIGFLIP_SET_H_
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+#include "sigflip.h"
+
+// Exit statuses.
+constexpr int SET_DONE = 0;     // every image is now in the asked state
+constexpr int SET_FAILED = 1;   // an image could not be done, or the report
+                                // could not be written
+constexpr int SET_USAGE = 2;    // a wrong command line
+constexpr int SET_NEITHER = 3;  // an image holds neither form; none failed
+
+// The most enabled signatures that one image may hold for `disable`: an
+// image with another image inside it holds two.
+constexpr std::size_t SET_MAX_EDITS = 64;
+
+// What became of one image.
+struct SetReport {
+  std::string error;  // why it could not be done (it is as it was), or empty
+  bool failed;
+  // The state after the run: "enabled", "disabled", "neither" (null when
+  // it failed).
+  const char* state;
+  bool changed;
+  // The offsets written, lowest first; or, for an image left as it was,
+  // where its state shows (offsets[0], count 0), NOT_FOUND for neither.
+  Offset offsets[SET_MAX_EDITS];
+  std::size_t count;
+  Offset shown;
+};
+
+// Puts the image at `path` (UTF-8) in the asked state: `disable` leaves no
+// enabled signature (each is disabled, lowest first), enable enables the
+// lowest disabled one when there is no enabled one. An image already in
+// that state is never opened for writing; a failed write or sync puts back
+// every write made to it.
+SetReport set_image(const char* path, bool disable,
+                    const ImageOps& ops = PLATFORM_IMAGE_OPS);
+
+// The report's line for one image, its name shown as the report shows it,
+// and its JSON object (one line, no line end).
+std::string set_line(const std::string& name, const SetReport& report);
+std::string set_json(const char* path, const SetReport& report);
+
+// The whole run for a command line; the paths in argv are UTF-8.
+int run_set(int argc, char* argv[], std::FILE* out, std::FILE* err,
+            const ImageOps& ops = PLATFORM_IMAGE_OPS);
+
+#endif  // SIGFLIP_SET_H_

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The README's first steps on a fresh build folder, as the release preset
+# makes it: an install of a build that made sigflip alone stops before it
+# installs anything, and one right after the demo installs everything.
+# Usage: install_test.sh SOURCE-FOLDER C++-COMPILER
+SOURCE=$(cd "$1" && pwd)
+COMPILER=$2
+source "$(dirname "$0")/test_lib.sh"
+
+cmake -S "$SOURCE" -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DSIGFLIP_TESTS=OFF \
+  -DCMAKE_CXX_COMPILER="$COMPILER" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >configure.log 2>&1
+check "configure" 0 "$?"
+
+installed() { (cd "$1" 2>/dev/null && find . -type f | sort | tr '\n' ' '); }
+
+cmake --build build -j 4 --target sigflip >build.log 2>&1
+check "sigflip alone: built" 0 "$?"
+cmake --install build --prefix "$PWD/half" >install.log 2>&1
+status=$?
+check "sigflip alone: install refused, nothing installed" "1||1" \
+  "$((status != 0))|$(installed half)|$(grep -c 'sigflip-info is not built; nothing was installed' install.log)"
+
+cmake --build build -j 4 --target demo >demo.log 2>&1
+check "demo" "0|1" "$?|$(grep -c 'Enabling DLDI in demo.nds ....done.' demo.log)"
+cmake --install build --prefix "$PWD/whole" >install.log 2>&1
+check "install after the demo" "0|./bin/sigflip ./bin/sigflip-info ./bin/sigflip-set ./share/doc/sigflip/CHANGELOG.md ./share/doc/sigflip/LICENSE ./share/doc/sigflip/README.md ./share/doc/sigflip/changelog.gz ./share/doc/sigflip/copyright ./share/man/man1/sigflip-info.1.gz ./share/man/man1/sigflip-set.1.gz ./share/man/man1/sigflip.1.gz " \
+  "$?|$(installed whole)"
+
+finish
