@@ -44,6 +44,35 @@
     'free space as large as the image and takes a few seconds on large ones';
   const QUIET_MS = 500;
 
+  // What is wrong with a zip, or with an image inside one, by the code that
+  // zip.js gives it.
+  function zipWords(problem) {
+    const size = problem.size === undefined ? '' : problem.size.toLocaleString('en-US');
+    switch (problem.code) {
+      case 'none': return 'a zip with no .nds, .dsi or .srl image in it: nothing to toggle';
+      case '7z': return 'a 7z archive: the page opens zips only; extract the image from it first';
+      case 'rar': return 'a RAR archive: the page opens zips only; extract the image from it first';
+      case 'split': return 'a part of a split zip: the page cannot join its parts; extract the image first';
+      case 'cut-off': return 'the zip is cut off: it ends before what its directory says; download it again';
+      case 'corrupt': return 'the zip is corrupt: its directory does not hold together; download it again';
+      case 'encrypted': return 'the image is encrypted in the zip: the page cannot read it; ' +
+        'extract it with its password first';
+      case 'method': return `the image is compressed with ${problem.method} in the zip, which the page ` +
+        'cannot read (only stored and deflated images); extract it first';
+      case 'no-inflate': return 'the image is deflated in the zip, and this browser cannot inflate ' +
+        '(it has no DecompressionStream); extract it first, or use a newer browser';
+      case 'crc': return 'the image in the zip does not match its CRC-32: the zip is corrupt; ' +
+        'download it again';
+      case 'short': return `the image in the zip ends before the ${size} bytes the zip declares: ` +
+        'the zip is corrupt; download it again';
+      case 'past-size': return `the image in the zip inflates past the ${size} bytes the zip ` +
+        'declares; reading stopped there (a corrupt zip or a zip bomb)';
+      case 'data': return 'the image\'s compressed data in the zip is corrupt; download it again';
+      default: return UNREADABLE;
+    }
+  }
+  const NO_SPACE = 'there is not enough free space to unzip the image for its copy';
+
   // Reading happens in a Worker; a page opened from a local folder has none,
   // and reads on the page itself, a window at a time.
   let worker = null;
@@ -61,6 +90,7 @@
         if ('error' in event.data) {
           const error = new Error(event.data.error);
           error.name = event.data.name || 'Error';
+          if (event.data.zip) error.zip = event.data.zip;
           job.reject(error);
         } else {
           job.resolve(event.data.result);
@@ -137,7 +167,13 @@
   }
 
   const entries = [];
-  const keyOf = (file) => `${file.name}\u0000${file.size}\u0000${file.lastModified}`;
+  // An image inside a zip ({zip, entry, name, path, size}) is the zip's key
+  // and the entry's path and place.
+  const keyOf = (file) => (file.zip
+    ? `${keyOf(file.zip)}\u0000${file.path}\u0000${file.entry.offset}`
+    : `${file.name}\u0000${file.size}\u0000${file.lastModified}`);
+  // A row's name: an image inside a zip is "ENTRY in ZIP".
+  const rowName = (file) => (file.zip ? `${file.name} in ${file.zip.name}` : file.name);
   const hasSignature = (e) => e.state === 'enabled' || e.state === 'disabled';
 
   function statusText(entry) {
@@ -148,7 +184,7 @@
       case 'disabled': return 'disabled: marker at offset ' + where(found.offset);
       case 'neither':
         if (found && found.empty) return 'empty file';
-        if (found && found.zip) return 'a zip archive: extract the image from it first';
+        if (found && found.zip) return zipWords(found.zip);
         return 'neither form of the signature: nothing to toggle';
       default: return entry.error;
     }
@@ -177,9 +213,11 @@
     const toggles = hasSignature(entry) && !(entry.handle === null && copyOffered);
     entry.button.hidden = !toggles;
     entry.button.disabled = entry.busy;
-    if (toggles) label(entry.button, verb(other(entry.state)), entry.file.name);
+    if (toggles) label(entry.button, verb(other(entry.state)), rowName(entry.file));
     entry.way.textContent = hasSignature(entry)
-      ? (entry.handle ? 'writes in place' : 'offers a toggled copy') : '';
+      ? (entry.handle ? 'writes in place' : entry.file.zip
+        ? 'offers a toggled copy of the image inside the zip; the zip is not changed'
+        : 'offers a toggled copy') : '';
     entry.note.textContent = hasSignature(entry) && entry.handle ? '(' + IN_PLACE_NOTE + ')' : '';
     // The link is there only while a copy is: a row without one has none.
     if (entry.copy && !entry.save) {
@@ -226,31 +264,62 @@
     show(entry);
     const file = entry.file;
     try {
-      const found = await scan(file, (done) => { entry.progress.value = done; },
-        () => { entry.queued = false; show(entry); });
+      if (file.problem) {
+        throw Object.assign(new Error(file.problem), {name: 'ZipError',
+          zip: {code: file.problem, method: file.method, size: file.size}});
+      }
+      // A zip becomes a row for each image inside it, in this row's place.
+      const images = file.zip ? null : await sigflipZip.open(file);
+      if (images !== null && images.length > 0) {
+        if (entry.file === file) openZip(entry, file, images);
+        return;
+      }
+      const found = images === null ? await scan(file, (done) => { entry.progress.value = done; },
+        () => { entry.queued = false; show(entry); }) : {state: 'neither', zip: {code: 'none'}};
       if (entry.file !== file) return;  // picked again meanwhile
       entry.found = found;
       entry.state = found.state;
     } catch (error) {
       if (entry.file !== file) return;
       entry.state = 'error';
-      entry.error = error.message === 'not enough memory to read the image'
-        ? error.message : UNREADABLE;
+      entry.error = error.name === 'ZipError' ? zipWords(error.zip)
+        : error.message === 'not enough memory to read the image' ? error.message : UNREADABLE;
     }
     entry.queued = false;
     show(entry);
     if (entries.includes(entry)) {
       const driver = hasSignature(entry) ? '; ' + describeDriver(entry.found.header) : '';
-      announce(`${entry.file.name}: ${statusText(entry)}${driver}`);
+      announce(`${rowName(entry.file)}: ${statusText(entry)}${driver}`);
     }
   }
 
+  // The rows of a zip's images take the place of the zip's own row; an
+  // image already listed from the same zip refreshes its row.
+  function openZip(row, zip, images) {
+    for (const image of images) {
+      const source = {zip, entry: image.entry, name: image.name, path: image.path,
+        size: image.size, problem: image.problem, method: image.method};
+      const key = keyOf(source);
+      const known = entries.find((e) => e.file && keyOf(e.file) === key);
+      if (known) {
+        if (!known.busy) setFile(known, source, null);
+      } else {
+        setFile(newRow(rowName(source), row), source, null);
+      }
+    }
+    removeEntry(row);
+  }
+
   function dropCopy(entry) {
-    if (entry.copy) URL.revokeObjectURL(entry.copy.url);
+    if (entry.copy) {
+      URL.revokeObjectURL(entry.copy.url);
+      sigflipZip.release(entry.copy.image);
+    }
     entry.copy = null;
   }
 
-  function newRow(name) {
+  // A new row at the end of the list, or before the row `before`.
+  function newRow(name, before) {
     const li = element('li');
     const entry = {file: null, handle: null, li, state: 'reading', queued: true, found: null,
       busy: false, quietUntil: 0, copy: null, error: ''};
@@ -278,18 +347,23 @@
       if (hasSignature(entry)) act([entry], other(entry.state), true);
     });
     entry.remove.addEventListener('click', () => removeEntry(entry));
-    list.append(li);
-    entries.push(entry);
+    if (before) {
+      list.insertBefore(li, before.li);
+      entries.splice(entries.indexOf(before), 0, entry);
+    } else {
+      list.append(li);
+      entries.push(entry);
+    }
     return entry;
   }
 
   function setFile(entry, file, handle) {
     entry.file = file;
     entry.handle = handle;
-    entry.nameNode.textContent = file.name;
+    entry.nameNode.textContent = rowName(file);
     entry.size.textContent = describeSize(file.size);
-    entry.progress.setAttribute('aria-label', 'Reading ' + file.name);
-    label(entry.remove, 'Remove', file.name);
+    entry.progress.setAttribute('aria-label', 'Reading ' + rowName(file));
+    label(entry.remove, 'Remove', rowName(file));
     dropCopy(entry);
     say(entry, '');
     return read(entry);
@@ -368,28 +442,37 @@
   // once, a click for several leaves each link for the user's own click.
   async function copyRow(entry, found, single) {
     const target = other(found.state);
+    const file = entry.file;
     say(entry, 'making the copy…');
     let blob;
+    let image = null;
     try {
-      blob = await sigflipSave.makeCopy(entry.file, found);
+      // An image inside a zip is unzipped again for its copy.
+      image = file.zip ? await sigflipZip.image(file.zip, file.entry) : file;
+      blob = await sigflipSave.makeCopy(image, found);
     } catch (error) {
-      say(entry, 'No copy made: ' + (error.name === 'ChangedError' ? error.message : UNREADABLE), true);
+      if (image) sigflipZip.release(image);
+      say(entry, 'No copy made: ' + (error.name === 'ChangedError' ? error.message
+        : error.name === 'ZipError' ? zipWords(error.zip)
+          : error.name === 'QuotaExceededError' ? NO_SPACE : UNREADABLE), true);
       return;
     }
     dropCopy(entry);
-    entry.copy = {state: target, name: entry.file.name, url: URL.createObjectURL(blob), blob,
-      savedTo: null};
+    entry.copy = {state: target, name: file.name, url: URL.createObjectURL(blob), blob,
+      image, savedTo: null};
     show(entry);
+    const what = file.zip ? `${file.name}, the image inside ${file.zip.name},` : file.name;
+    const still = file.zip ? `the zip is not changed and the image in it is still ${found.state}`
+      : `the picked file is still ${found.state}`;
     if (single) {
       entry.save.click();
-      say(entry, `A ${target} copy of ${entry.file.name} was offered to the browser as a download; ` +
-        `the picked file is still ${found.state}. The link saves it again.`);
+      say(entry, `A ${target} copy of ${what} was offered to the browser as a download; ` +
+        `${still}. The link saves it again.`);
     } else {
-      say(entry, `A ${target} copy of ${entry.file.name} is ready: save it with its link` +
-        (canSaveAll ? ' or with "Save all copies to a folder"' : '') +
-        `; the picked file is still ${found.state}.`);
+      say(entry, `A ${target} copy of ${what} is ready: save it with its link` +
+        (canSaveAll ? ' or with "Save all copies to a folder"' : '') + `; ${still}.`);
     }
-    announce(`${entry.file.name}: ${entry.message.textContent}`);
+    announce(`${rowName(file)}: ${entry.message.textContent}`);
   }
 
   // Sets each row to `target`, from the state it showed when clicked.
@@ -440,7 +523,7 @@
       } finally {
         entry.busy = false;
         show(entry);
-        announce(`${entry.file.name}: ${entry.message.textContent}`);
+        announce(`${rowName(entry.file)}: ${entry.message.textContent}`);
       }
     }
   });

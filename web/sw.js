@@ -6,7 +6,7 @@
 'use strict';
 
 const CACHE = 'sigflip-@PROJECT_VERSION@';
-const FILES = ['./', 'index.html', 'style.css', 'sigflip-core.js', 'worker.js', 'save.js',
+const FILES = ['./', 'index.html', 'style.css', 'sigflip-core.js', 'zip.js', 'worker.js', 'save.js',
   'app.js', 'manifest.webmanifest', 'icon.svg', 'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', (event) => {
