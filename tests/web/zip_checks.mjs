@@ -175,14 +175,14 @@ with zipfile.ZipFile(out, 'w') as z:
 
   // Each row's bytes as the page would save them: the SHA-256 of what its
   // link gives.
-  const digests = () => b.run(async () => Promise.all([...document.querySelectorAll('#files li')]
+  const digests = (only) => b.run(async (names) => Promise.all([...document.querySelectorAll('#files li')]
     .map(async (li) => {
       const link = li.querySelector('a.save');
-      if (!link) return null;
+      if (!link || (names && !names.includes(li.querySelector('.name').textContent))) return null;
       const bytes = await (await fetch(link.href)).arrayBuffer();
       const hash = new Uint8Array(await crypto.subtle.digest('SHA-256', bytes));
       return [link.download, [...hash].map((x) => x.toString(16).padStart(2, '0')).join('')];
-    })));
+    })), only || null);
   const sha = (bytes) => crypto.createHash('sha256').update(bytes).digest('hex');
   const kept = () => b.run(async () => {
     if (!navigator.storage || !navigator.storage.getDirectory) return null;
@@ -467,7 +467,7 @@ with zipfile.ZipFile(out, 'w') as z:
     cd.writeBigUInt64LE(BigInt(bigSize), 50 + name.length);
     cd.writeBigUInt64LE(BigInt(bigSize), 58 + name.length);
     cd.writeBigUInt64LE(0n, 66 + name.length);
-    const smallCd = Buffer.from(small.subarray(smallLocal.length, small.length - 22 - 56 - 20));
+    const smallCd = Buffer.from(small.subarray(smallLocal.length, small.length - 22));
     smallCd.writeBigUInt64LE(BigInt(shift), smallCd.length - 8);
     const directory = Buffer.concat([cd, smallCd]);
     const cdAt = shift + smallLocal.length;
@@ -516,12 +516,12 @@ with zipfile.ZipFile(out, 'w') as z:
     return {name: link.download, size: head.size, at: (await part(offset - 2, offset + 13)).bytes,
       head: head.bytes};
   }, bigOffset);
-  const wantAt = Buffer.concat([Buffer.alloc(2), DISABLED.subarray(0, 4), ENABLED.subarray(4), Buffer.alloc(2)]);
+  const wantAt = Buffer.concat([Buffer.alloc(2), DISABLED.subarray(0, 4), ENABLED.subarray(4), Buffer.from([0, 1])]);
   t.check('ZIP64 past 4 GiB: the copy of the image past 4 GiB, toggled there',
     {name: 'huge.nds', size: bigSize, at: [...wantAt], head: [...Buffer.alloc(16)]}, big);
   if (inflates) {
     t.check('ZIP64 past 4 GiB: the image behind it, its copy', ['after.nds', sha(toggled(good, 300, DISABLED))],
-      (await digests())[1]);
+      (await digests(['after.nds in big.zip']))[1]);
   }
   await b.click('#clear');
   fs.rmSync(bigFile, {force: true});
