@@ -24,6 +24,7 @@ const sigflipZip = (() => {
   // expands a piece at most about 1032 times, so one piece can never give
   // more than some 66 MB before the size check sees it.
   const PIECE = 64 * 1024;
+  const COPY_WINDOW = 8 * 1024 * 1024;
   const METHODS = {1: 'Shrink', 2: 'Reduce', 3: 'Reduce', 4: 'Reduce', 5: 'Reduce',
     6: 'Implode', 9: 'Deflate64', 10: 'PKWARE DCL Implode', 12: 'bzip2', 14: 'LZMA',
     18: 'IBM TERSE', 19: 'IBM LZ77', 93: 'Zstandard', 94: 'MP3', 95: 'xz', 96: 'JPEG',
@@ -64,6 +65,7 @@ const sigflipZip = (() => {
     'ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒáíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀' +
     'αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00a0';
   const utf8 = new TextDecoder('utf-8', {fatal: true});
+  const CONTROLS = /[\u0000-\u001f\u007f-\u009f\u061c\u200e\u200f\u202a-\u202e\u2066-\u2069]/g;
 
   // A name as its writer meant it: UTF-8 when the zip says so (its flag, or
   // the Unicode path field that matches the name), or when the bytes are
@@ -196,7 +198,10 @@ const sigflipZip = (() => {
       at = next;
       const path = decodeName(rawName, (flags & 0x800) !== 0,
         (flags & 0x800) ? null : unicodePathOf(extra, rawName));
-      const name = path.split(/[/\\]/).pop();
+      // Control and direction characters could make a row's words read
+      // other than they are: shown as '?', as sigflip shows them on a
+      // terminal.
+      const name = path.split(/[/\\]/).pop().replace(CONTROLS, '?');
       if (!IMAGE.test(name)) continue;
       const entry = {method, flags, crc: raw.crc, compressed: raw.compressed, size: raw.size,
         offset: raw.offset};
@@ -268,27 +273,21 @@ const sigflipZip = (() => {
   // refers to can be collected, and the read then never ends.
   const inUse = new Set();
 
-  // The entry's own bytes, as a stream of Uint8Array chunks. It ends with a
-  // ZipError as soon as the bytes pass the declared size (so a zip bomb
-  // stops there), when they end short of it, when their CRC-32 is not the
-  // zip's, or when the compressed data is corrupt.
-  function stream(file, entry) {
-    let source = null;
-    let inflater = null;
-    let count = 0;
-    let crc = 0;
-    let held = null;
-    const stop = () => {
-      inUse.delete(held);
-      if (source) source.cancel().catch(() => {});
-      if (inflater) inflater.cancel().catch(() => {});
-    };
-    // Compressed bytes into the inflater, a piece at a time, as fast as it
-    // takes them.
-    async function pump(compressed, writer) {
+  // The entry's bytes inflated on this thread: {read, cancel} as a reader
+  // has them. Compressed bytes go into the inflater a piece at a time, as
+  // fast as it takes them; what it gives is read as it comes.
+  function inflateHere(file, start, entry) {
+    const raw = file.slice(start, start + entry.compressed).stream();
+    const source = raw.getReader();
+    const inflate = new DecompressionStream('deflate-raw');
+    const writer = inflate.writable.getWriter();
+    const out = inflate.readable.getReader();
+    const held = {raw, source, inflate, out};
+    inUse.add(held);
+    (async () => {
       try {
         for (;;) {
-          const {value, done} = await compressed.read();
+          const {value, done} = await source.read();
           if (done) break;
           for (let at = 0; at < value.length; at += PIECE) {
             await writer.ready;
@@ -299,29 +298,205 @@ const sigflipZip = (() => {
       } catch (error) {
         writer.abort(error).catch(() => {});
       }
+    })();
+    return {
+      async read() {
+        try {
+          const read = await out.read();
+          if (read.done) inUse.delete(held);
+          return read;
+        } catch (error) {
+          inUse.delete(held);
+          source.cancel().catch(() => {});
+          // A file that can no longer be read is that, not a corrupt zip.
+          throw error && error.name === 'NotReadableError' ? error : zipError('data');
+        }
+      },
+      cancel() {
+        inUse.delete(held);
+        source.cancel().catch(() => {});
+        out.cancel().catch(() => {});
+      },
+    };
+  }
+
+  // Inflating in a Worker of its own, where one can be started: the reader's
+  // thread then checks and searches one window while the next is inflated.
+  // The inflated bytes come in windows of OUT_WINDOW, at most CREDIT of
+  // them on their way at once; each window read asks for one more.
+  const OUT_WINDOW = 1024 * 1024;
+  const CREDIT = 4;
+  let inflateWorker;
+  let nextJob = 1;
+  const jobs = new Map();
+  function inflateThere(file, start, entry) {
+    if (inflateWorker === undefined) {
+      inflateWorker = null;
+      try {
+        if (typeof Worker !== 'undefined' && typeof location !== 'undefined' &&
+            location.protocol !== 'file:') {
+          inflateWorker = new Worker('zip.js', {name: 'sigflip-inflate'});
+          inflateWorker.onmessage = (event) => {
+            const job = jobs.get(event.data.id);
+            if (job) job.arrive(event.data);
+          };
+          inflateWorker.onerror = (event) => {
+            if (event.preventDefault) event.preventDefault();
+            inflateWorker.terminate();
+            inflateWorker = null;
+            for (const job of jobs.values()) job.arrive({failed: true});
+          };
+        }
+      } catch (error) {
+        inflateWorker = null;
+      }
     }
-    const result = new ReadableStream({
+    if (!inflateWorker) return null;
+    const id = nextJob++;
+    const arrived = [];
+    let wake = null;
+    let fallback = null;
+    let any = false;
+    const job = {arrive(message) {
+      arrived.push(message);
+      if (wake) wake();
+    }};
+    jobs.set(id, job);
+    inflateWorker.postMessage({id, file, start, entry, credit: CREDIT});
+    const end = () => jobs.delete(id);
+    return {
+      async read() {
+        if (fallback) return fallback.read();
+        while (arrived.length === 0) await new Promise((resolve) => { wake = resolve; });
+        wake = null;
+        const message = arrived.shift();
+        if (message.failed) {
+          end();
+          // The Worker did not start: nothing came from it, so the image is
+          // inflated here from its start.
+          if (any) throw new Error('the inflating worker stopped');
+          fallback = inflateHere(file, start, entry);
+          return fallback.read();
+        }
+        any = true;
+        if (message.error) {
+          end();
+          if (message.error.zip) throw zipError(message.error.zip.code, message.error.zip);
+          const error = new Error(message.error.message);
+          error.name = message.error.name;
+          throw error;
+        }
+        if (message.done) {
+          end();
+          return {done: true, value: undefined};
+        }
+        if (inflateWorker) inflateWorker.postMessage({id, more: 1});
+        return {done: false, value: new Uint8Array(message.window, 0, message.length)};
+      },
+      cancel() {
+        if (fallback) fallback.cancel();
+        if (inflateWorker) inflateWorker.postMessage({id, cancel: true});
+        end();
+      },
+    };
+  }
+
+  // The Worker's side: inflates each job it is given, in windows, and stops
+  // as soon as the bytes pass the declared size.
+  function serveInflating() {
+    const running = new Map();
+    self.onmessage = async (event) => {
+      const {id} = event.data;
+      if (event.data.more || event.data.cancel) {
+        const job = running.get(id);
+        if (!job) return;
+        if (event.data.cancel) job.cancelled = true;
+        job.credit++;
+        if (job.wake) job.wake();
+        return;
+      }
+      const {file, start, entry, credit} = event.data;
+      const job = {credit, cancelled: false, wake: null};
+      running.set(id, job);
+      const bytes = inflateHere(file, start, entry);
+      let window = new ArrayBuffer(OUT_WINDOW);
+      let fill = 0;
+      let count = 0;
+      const send = async () => {
+        while (job.credit === 0 && !job.cancelled) await new Promise((resolve) => { job.wake = resolve; });
+        job.credit--;
+        if (job.cancelled) return;
+        self.postMessage({id, window, length: fill}, [window]);
+        window = new ArrayBuffer(OUT_WINDOW);
+        fill = 0;
+      };
+      try {
+        for (;;) {
+          const {value, done} = await bytes.read();
+          if (job.cancelled) {
+            bytes.cancel();
+            break;
+          }
+          if (done) {
+            if (fill > 0) await send();
+            self.postMessage({id, done: true});
+            break;
+          }
+          count += value.length;
+          if (count > entry.size) {
+            bytes.cancel();
+            throw zipError('past-size', {size: entry.size});
+          }
+          const into = new Uint8Array(window);
+          for (let at = 0; at < value.length;) {
+            const take = Math.min(value.length - at, OUT_WINDOW - fill);
+            into.set(value.subarray(at, at + take), fill);
+            fill += take;
+            at += take;
+            if (fill === OUT_WINDOW) await send();
+          }
+        }
+      } catch (error) {
+        self.postMessage({id, error: {name: error.name, message: error.message, zip: error.zip}});
+      } finally {
+        running.delete(id);
+      }
+    };
+  }
+
+  // The entry's own bytes, as a stream of Uint8Array chunks. It ends with a
+  // ZipError as soon as the bytes pass the declared size (so a zip bomb
+  // stops there), when they end short of it, when their CRC-32 is not the
+  // zip's, or when the compressed data is corrupt.
+  function stream(file, entry) {
+    let bytes = null;
+    let count = 0;
+    let crc = 0;
+    let held = null;
+    const stop = () => {
+      inUse.delete(held);
+      if (bytes) bytes.cancel();
+    };
+    return new ReadableStream({
       async start() {
         const start = await dataStart(file, entry);
-        const raw = file.slice(start, start + entry.compressed).stream();
-        source = raw.getReader();
-        held = {raw, source, result: null};
-        inUse.add(held);
         if (entry.method === 8) {
           if (!canInflate()) throw zipError('no-inflate');
-          const inflate = new DecompressionStream('deflate-raw');
-          inflater = inflate.readable.getReader();
-          held.inflate = inflate;
-          pump(source, inflate.writable.getWriter());
+          bytes = inflateThere(file, start, entry) || inflateHere(file, start, entry);
+        } else {
+          const raw = file.slice(start, start + entry.compressed).stream();
+          const reader = raw.getReader();
+          bytes = {read: () => reader.read(), cancel: () => reader.cancel().catch(() => {})};
         }
+        held = {bytes};
+        inUse.add(held);
       },
       async pull(controller) {
         let read;
         try {
-          read = await (inflater || source).read();
+          read = await bytes.read();
         } catch (error) {
           stop();
-          if (inflater && !(error && error.name === 'NotReadableError')) throw zipError('data');
           throw error;
         }
         if (read.done) {
@@ -331,20 +506,19 @@ const sigflipZip = (() => {
           controller.close();
           return;
         }
-        const bytes = read.value;
-        if (count + bytes.length > entry.size) {
+        const chunk = read.value;
+        if (count + chunk.length > entry.size) {
           stop();
           throw zipError('past-size', {size: entry.size});
         }
-        count += bytes.length;
-        crc = crc32(crc, bytes);
-        controller.enqueue(bytes);
+        count += chunk.length;
+        crc = crc32(crc, chunk);
+        controller.enqueue(chunk);
       },
       cancel() {
         stop();
       },
     }, {highWaterMark: 0});
-    return result;
   }
 
   // The image as a Blob for its copy. A stored image is a slice of the zip
@@ -367,22 +541,51 @@ const sigflipZip = (() => {
       handle = null;
     }
     if (!handle || !('createWritable' in handle)) return new Response(stream(file, entry)).blob();
+    let writable = null;
+    const inflated = stream(file, entry);
+    const reader = inflated.getReader();
+    const held = {inflated, reader};
+    inUse.add(held);
     try {
-      const writable = await handle.createWritable();
-      await stream(file, entry).pipeTo(writable);
-      const inflated = await handle.getFile();
-      kept.set(inflated, {folder, name: handle.name});
-      return inflated;
+      writable = await handle.createWritable();
+      // Each write is a trip to the browser's own process: the inflated
+      // bytes go in windows of 8 MiB, not in the inflater's small chunks.
+      const window = new Uint8Array(COPY_WINDOW);
+      let fill = 0;
+      for (;;) {
+        const {value, done} = await reader.read();
+        if (done) break;
+        for (let at = 0; at < value.length;) {
+          const take = Math.min(value.length - at, COPY_WINDOW - fill);
+          window.set(value.subarray(at, at + take), fill);
+          fill += take;
+          at += take;
+          if (fill === COPY_WINDOW) {
+            await writable.write(window);
+            fill = 0;
+          }
+        }
+      }
+      if (fill > 0) await writable.write(window.subarray(0, fill));
+      await writable.close();
+      writable = null;
+      const kept = await handle.getFile();
+      keptFiles.set(kept, {folder, name: handle.name});
+      return kept;
     } catch (error) {
+      reader.cancel().catch(() => {});
+      if (writable) await writable.abort().catch(() => {});
       await folder.removeEntry(handle.name).catch(() => {});
       throw error;
+    } finally {
+      inUse.delete(held);
     }
   }
 
   // Inflated images kept for copies: one folder for each open page, held by
   // a lock while the page lives, so that a later page can clear the folders
   // that closed pages left behind and never another's.
-  const kept = new Map();
+  const keptFiles = new Map();
   let folderPromise = null;
   function unzippedFolder() {
     if (folderPromise === null) folderPromise = (async () => {
@@ -410,10 +613,15 @@ const sigflipZip = (() => {
 
   // The image's own bytes are no longer needed: its kept file goes.
   function release(blob) {
-    const where = kept.get(blob);
+    const where = keptFiles.get(blob);
     if (!where) return;
-    kept.delete(blob);
+    keptFiles.delete(blob);
     where.folder.removeEntry(where.name).catch(() => {});
+  }
+
+  if (typeof WorkerGlobalScope !== 'undefined' && self instanceof WorkerGlobalScope &&
+      self.name === 'sigflip-inflate') {
+    serveInflating();
   }
 
   return {open, stream, image, release, crc32, canInflate};

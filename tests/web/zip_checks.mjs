@@ -277,8 +277,9 @@ with zipfile.ZipFile(out, 'w') as z:
     {name: '日本語 ゲーム.nds', utf8: true, data: good},
     {name: cp437, data: good},
     {name: 'Ünflagged.nds', data: good},
+    {name: 'evil\u202egpj\u0007.nds', utf8: true, data: good, method: 0},
   ])), {rows: [['日本語 ゲーム.nds in names.zip', 'enabled', undefined, true], ['Pokémon öü.nds in names.zip', 'enabled', undefined, true],
-    ['Ünflagged.nds in names.zip', 'enabled', undefined, true]]});
+    ['Ünflagged.nds in names.zip', 'enabled', undefined, true], ['evil?gpj?.nds in names.zip', 'enabled', 300]]});
   add(write('wide.zip', makeZip([{name: 'dir/wide.nds', data: r4, method: 0, zip64: true},
     {name: 'deep.nds', data: game, zip64: true}], {zip64: true})),
   {rows: [['wide.nds in wide.zip', 'disabled', 8192], ['deep.nds in wide.zip', 'enabled', 512, true]]});
@@ -411,6 +412,7 @@ with zipfile.ZipFile(out, 'w') as z:
   const bigFile = path.join(dir, 'big.zip');
   const bigOffset = 4 * GIB + 4096 + 12345;
   const bigSize = bigOffset + 8192;
+  let bigCopyCrc = 0;
   {
     // Entry 1: huge.nds, stored, sparse zeros but for an enabled stub past
     // 4 GiB. Entry 2: after.nds, deflated, behind it.
@@ -418,15 +420,19 @@ with zipfile.ZipFile(out, 'w') as z:
     const sig = Buffer.alloc(0x80);
     ENABLED.copy(sig);
     header(sig, 0, STUB);
-    let crc = 0;
-    const zeros = Buffer.alloc(64 * MIB);
-    for (let at = 0; at < bigOffset;) {
-      const n = Math.min(zeros.length, bigOffset - at);
-      crc = zlib.crc32(zeros.subarray(0, n), crc);
-      at += n;
-    }
-    crc = zlib.crc32(sig, crc);
-    crc = zlib.crc32(Buffer.alloc(bigSize - bigOffset - sig.length), crc);
+    const crcWith = (form) => {
+      let sum = 0;
+      const zeros = Buffer.alloc(64 * MIB);
+      for (let at = 0; at < bigOffset;) {
+        const n = Math.min(zeros.length, bigOffset - at);
+        sum = zlib.crc32(zeros.subarray(0, n), sum);
+        at += n;
+      }
+      sum = zlib.crc32(toggled(sig, 0, form), sum);
+      return zlib.crc32(Buffer.alloc(bigSize - bigOffset - sig.length), sum);
+    };
+    const crc = crcWith(ENABLED);
+    bigCopyCrc = crcWith(DISABLED);
     const small = makeZip([{name: 'after.nds', data: good, zip64: true}]);
     const fd = fs.openSync(bigFile, 'w');
     const local = Buffer.alloc(30 + name.length + 20);
@@ -513,12 +519,20 @@ with zipfile.ZipFile(out, 'w') as z:
         size: Number((response.headers.get('Content-Range') || '/').split('/')[1])};
     };
     const head = await part(0, 16);
+    // The whole copy's CRC-32, read as a stream: too large to hash at once.
+    const reader = (await fetch(link.href)).body.getReader();
+    let crc = 0;
+    for (;;) {
+      const {value, done} = await reader.read();
+      if (done) break;
+      crc = sigflipZip.crc32(crc, value);
+    }
     return {name: link.download, size: head.size, at: (await part(offset - 2, offset + 13)).bytes,
-      head: head.bytes};
+      head: head.bytes, crc};
   }, bigOffset);
   const wantAt = Buffer.concat([Buffer.alloc(2), DISABLED.subarray(0, 4), ENABLED.subarray(4), Buffer.from([0, 1])]);
   t.check('ZIP64 past 4 GiB: the copy of the image past 4 GiB, toggled there',
-    {name: 'huge.nds', size: bigSize, at: [...wantAt], head: [...Buffer.alloc(16)]}, big);
+    {name: 'huge.nds', size: bigSize, at: [...wantAt], head: [...Buffer.alloc(16)], crc: bigCopyCrc}, big);
   if (inflates) {
     t.check('ZIP64 past 4 GiB: the image behind it, its copy', ['after.nds', sha(toggled(good, 300, DISABLED))],
       (await digests(['after.nds in big.zip']))[1]);
