@@ -1,0 +1,533 @@
+// SPDX-License-Identifier: MIT
+// What every browser check module is written against: the run `t` (results,
+// scratch folder, the served site, the test images' helpers) and a page `b`
+// in one engine, driven the same way whatever the engine:
+//   chromium   puppeteer-core over CDP, Debian's chromium
+//   firefox    puppeteer-core over WebDriver BiDi, Debian's firefox-esr
+//   webkitgtk  WebKitWebDriver (W3C WebDriver over HTTP), the WebKitGTK
+//              MiniBrowser, under xvfb-run
+//   wpe        WPEWebDriver, the WPE MiniBrowser headless
+// WebKitWebDriver refuses BiDi, so for the WebKit engines console errors are
+// caught in the page (error, unhandledrejection and CSP listeners and a
+// wrapped console.error) from each load on, and requests are read from the
+// page's resource timing; messages a WebKit engine logs while it loads a page
+// are out of a test's reach there.
+import {spawn} from 'node:child_process';
+import fs from 'node:fs';
+import {createRequire} from 'node:module';
+import net from 'node:net';
+import os from 'node:os';
+import path from 'node:path';
+
+import puppeteer from 'puppeteer-core';
+
+const require = createRequire(import.meta.url);
+export const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+
+export const ENGINES = ['chromium', 'firefox', 'webkitgtk', 'wpe'];
+export const MIB = 1024 * 1024;
+export const ENABLED = Buffer.from([0xed, 0xa5, 0x8d, 0xbf, ...Buffer.from(' Chishm')]);
+export const DISABLED = Buffer.from('KWEL Chishm');
+export const STUB = {name: 'Default (No interface)', ioType: 'DLDI', features: 0};
+export const R4 = {name: 'R4(DS) - Revolution for DS', ioType: 'R4TF', features: 0x23};
+export const M3 = {name: 'M3 Adapter (SD Card)', ioType: 'M3SD', features: 0x11};
+export const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Bytes that hold no signature: a repeating pattern of printable letters.
+export function filler(size) {
+  const bytes = Buffer.alloc(size);
+  for (let i = 0; i < size; i++) bytes[i] = 0x41 + ((i * 7) % 26);
+  return bytes;
+}
+
+// The DLDI header as a driver's build lays it out, after the signature.
+export function header(bytes, at, h) {
+  bytes.fill(0, at + 11, Math.min(at + 0x80, bytes.length));
+  const put = (offset, data) => {
+    if (at + offset < bytes.length) Buffer.from(data).copy(bytes, at + offset);
+  };
+  put(0x0c, [h.version || 1, 0x0e, 0x0f, 0x0f]);
+  put(0x10, Buffer.from(h.name, 'latin1'));
+  put(0x60, Buffer.from(h.ioType, 'latin1'));
+  put(0x64, [h.features & 0xff, (h.features >> 8) & 0xff, 0, 0]);
+}
+
+// Whether the saved file is the original with `replacement` at `offset`:
+// 'same', or what differs.
+export function sameAsToggled(saved, original, offset, replacement) {
+  const a = fs.openSync(saved, 'r');
+  const b = fs.openSync(original, 'r');
+  try {
+    if (fs.fstatSync(a).size !== fs.fstatSync(b).size) return 'sizes differ';
+    const chunk = 8 * MIB;
+    const x = Buffer.alloc(chunk);
+    const y = Buffer.alloc(chunk);
+    for (let at = 0; ; at += chunk) {
+      const n = fs.readSync(a, x, 0, chunk, at);
+      const m = fs.readSync(b, y, 0, chunk, at);
+      if (n !== m) return 'short read at ' + at;
+      if (n === 0) return 'same';
+      for (let i = 0; i < 4; i++) {
+        const j = offset + i - at;
+        if (j >= 0 && j < m) y[j] = replacement[i];
+      }
+      if (!x.subarray(0, n).equals(y.subarray(0, m))) return 'bytes differ in the window at ' + at;
+    }
+  } finally {
+    fs.closeSync(a);
+    fs.closeSync(b);
+  }
+}
+
+const freePort = () => new Promise((resolve, reject) => {
+  const server = net.createServer();
+  server.on('error', reject);
+  server.listen(0, '127.0.0.1', () => {
+    const {port} = server.address();
+    server.close(() => resolve(port));
+  });
+});
+
+async function waitForPort(port, what) {
+  for (let i = 0; i < 400; i++) {
+    const up = await new Promise((resolve) => {
+      const socket = net.connect(port, '127.0.0.1', () => { socket.end(); resolve(true); });
+      socket.on('error', () => resolve(false));
+    });
+    if (up) return;
+    await pause(50);
+  }
+  throw new Error(`${what} did not start`);
+}
+
+function onPath(names) {
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    for (const name of names) {
+      const candidate = path.join(dir, name);
+      if (fs.existsSync(candidate)) return candidate;
+    }
+  }
+  return null;
+}
+
+// The run: what checks report into, and what they share.
+export async function startRun(engine, site, webZip) {
+  const work = fs.mkdtempSync(path.join(process.env.TMPDIR || os.tmpdir(), `sigflip-${engine}-`));
+  const port = await freePort();
+  let server = null;
+  const serve = async () => {
+    server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1',
+      '--directory', site], {stdio: 'ignore'});
+    await waitForPort(port, 'the page server');
+  };
+  await serve();
+  const t = {
+    engine, site, webZip, work, origin: `http://127.0.0.1:${port}`, passed: 0, failed: 0, skipped: 0,
+    ENABLED, DISABLED, STUB, R4, M3, MIB, filler, header, sameAsToggled, pause, axeSource,
+    check(name, want, got) {
+      if (JSON.stringify(want) === JSON.stringify(got)) {
+        t.passed++;
+      } else {
+        t.failed++;
+        console.log(`FAIL ${name}\n  expected: ${JSON.stringify(want)}\n  actual:   ${JSON.stringify(got)}`);
+      }
+    },
+    skip(name, reason) {
+      t.skipped++;
+      console.log(`SKIP ${name}: ${reason}`);
+    },
+    fail(name, error) {
+      t.failed++;
+      console.log(`FAIL ${name}: ${error && error.stack ? error.stack : error}`);
+    },
+    // Runs `fn` with the page server stopped (the network gone for the
+    // page), then starts it again on the same port.
+    async offline(fn) {
+      server.kill();
+      await new Promise((r) => server.once('exit', r));
+      try {
+        return await fn();
+      } finally {
+        await serve();
+      }
+    },
+    async finish() {
+      server.kill();
+      fs.rmSync(work, {recursive: true, force: true});
+    },
+  };
+  return t;
+}
+
+// Paths in the page's own terms: a row by its file's name.
+const ROWS_SOURCE = `[...document.querySelectorAll('#files li')].map((li) => ({
+  name: li.querySelector('.name').textContent,
+  text: li.textContent,
+  state: li.dataset.state,
+  offset: li.dataset.offset === undefined ? null : Number(li.dataset.offset),
+  driver: li.dataset.driver === undefined ? null : li.dataset.driver,
+  ioType: li.dataset.ioType === undefined ? null : li.dataset.ioType,
+  way: li.querySelector('.way').textContent,
+  button: li.querySelector('button.toggle').hidden ? null : li.querySelector('button.toggle').textContent,
+  save: li.querySelector('a.save') ? li.querySelector('a.save').getAttribute('download') : null,
+  message: li.querySelector('.message').textContent,
+}))`;
+
+// Installed in each loaded page where the engine's driver reports no console
+// messages itself.
+const CATCHER = `(() => {
+  if (window.__caught) return;
+  window.__caught = [];
+  const keep = (text) => window.__caught.push(String(text));
+  addEventListener('error', (e) => keep(e.message || ('failed to load ' + (e.target && (e.target.src || e.target.href)))), true);
+  addEventListener('unhandledrejection', (e) => keep('unhandled rejection: ' + (e.reason && e.reason.message || e.reason)));
+  document.addEventListener('securitypolicyviolation', (e) => keep('CSP: ' + e.violatedDirective + ' ' + e.blockedURI));
+  const error = console.error;
+  console.error = (...args) => { keep(args.join(' ')); error.apply(console, args); };
+})()`;
+
+// The common part of a page: everything built on run(), pick(), click().
+function pageApi(b) {
+  b.rows = () => b.run(new Function(`return ${ROWS_SOURCE};`));
+  // Resolves when `fn` in the page returns something truthy (polled).
+  b.waitFor = async (fn, timeoutMs, ...args) => {
+    const source = `(async () => { const f = (${fn}); const args = ${JSON.stringify(args)};
+      const until = Date.now() + ${timeoutMs || 600000};
+      for (;;) {
+        const got = await f(...args);
+        if (got) return got;
+        if (Date.now() > until) throw new Error('timed out waiting for ' + ${JSON.stringify(String(fn).slice(0, 200))});
+        await new Promise((r) => setTimeout(r, 50));
+      }
+    })()`;
+    return b.evaluate(source);
+  };
+  b.settled = (count) => b.waitFor((n) => {
+    const lis = [...document.querySelectorAll('#files li')];
+    return lis.length === n && lis.every((li) => li.dataset.state !== 'reading' &&
+      !li.querySelector('button.toggle').disabled);
+  }, 900000, count);
+  // A real click on `inner` (a selector) within the row of the file named
+  // `name`.
+  b.clickRow = async (name, inner) => {
+    const ok = await b.run((n, sel) => {
+      document.querySelectorAll('[data-harness-target]').forEach((e) => e.removeAttribute('data-harness-target'));
+      const li = [...document.querySelectorAll('#files li')].find((l) => l.querySelector('.name').textContent === n);
+      const target = li && li.querySelector(sel);
+      if (!target) return false;
+      target.setAttribute('data-harness-target', '');
+      target.scrollIntoView();
+      return true;
+    }, name, inner);
+    if (!ok) throw new Error(`no ${inner} in the row of ${name}`);
+    await b.click('[data-harness-target]');
+  };
+  // Runs the checks in `fn` against the page loaded again in a same-origin
+  // iframe `width` pixels wide (WebKit's windows do not go that narrow):
+  // within fn, run/pick/click/rows/settled act in the iframe.
+  b.narrow = async (width, fn) => {
+    const url = await b.run(() => location.href);
+    await b.run((w, u) => new Promise((resolve) => {
+      const frame = document.createElement('iframe');
+      frame.id = 'harness-narrow';
+      frame.style.cssText = `width:${w}px;height:900px;border:0;position:absolute;top:0;left:0;background:white`;
+      frame.onload = () => resolve(true);
+      frame.src = u;
+      document.body.append(frame);
+    }), width, url);
+    await b.enterFrame('#harness-narrow');
+    try {
+      await b.waitFor(() => document.readyState === 'complete', 30000);
+      return await fn();
+    } finally {
+      await b.leaveFrame();
+      await b.run(() => document.getElementById('harness-narrow').remove());
+    }
+  };
+  b.run = (fn, ...args) => b.evaluate(`(${fn})(...${JSON.stringify(args)})`);
+  // Whether the copy behind the link `selector` is the file at `original`
+  // with `replacement` at `offset`: 'same', or what differs. Read in the page
+  // from the link's own address beside the original picked into an input of
+  // the harness's, window by window, so it takes any size.
+  b.compareCopy = async (selector, original, offset, replacement) => {
+    await b.run(() => {
+      const input = document.createElement('input');
+      input.type = 'file';
+      input.id = 'harness-original';
+      input.hidden = true;
+      document.body.append(input);
+    });
+    try {
+      await b.pick([original], '#harness-original');
+      return await b.run(async (sel, at, bytes) => {
+        const link = document.querySelector(sel);
+        if (!link) return 'no link';
+        const copy = await (await fetch(link.href)).blob();
+        const file = document.getElementById('harness-original').files[0];
+        if (copy.size !== file.size) return `sizes differ: ${copy.size} against ${file.size}`;
+        const step = 8 * 1024 * 1024;
+        for (let start = 0; start < file.size; start += step) {
+          const end = Math.min(start + step, file.size);
+          const [x, y] = await Promise.all([copy.slice(start, end).arrayBuffer(), file.slice(start, end).arrayBuffer()]);
+          const want = new Uint8Array(y);
+          for (let i = 0; i < 4; i++) if (at + i >= start && at + i < end) want[at + i - start] = bytes[i];
+          const got = new Uint8Array(x);
+          const words = Math.floor(got.length / 4);
+          const a = new Int32Array(x, 0, words);
+          const b = new Int32Array(y, 0, words);
+          for (let i = 0; i < words; i++) if (a[i] !== b[i]) return 'bytes differ in the window at ' + start;
+          for (let i = words * 4; i < got.length; i++) if (got[i] !== want[i]) return 'bytes differ in the window at ' + start;
+        }
+        return 'same';
+      }, selector, offset, [...replacement]);
+    } finally {
+      await b.run(() => document.getElementById('harness-original').remove());
+    }
+  };
+  return b;
+}
+
+// Saved downloads: a file in `folder` that was not there before, complete
+// (no partial-download name, size steady).
+async function waitForDownload(folder, before, timeoutMs) {
+  const until = Date.now() + timeoutMs;
+  let last = null;
+  while (Date.now() < until) {
+    const fresh = fs.readdirSync(folder).filter((n) => !before.has(n));
+    const partial = fresh.some((n) => /\.(part|crdownload|download|wkdownload)$/.test(n)) ||
+      fs.readdirSync(folder).some((n) => /\.(part|crdownload|download|wkdownload)$/.test(n));
+    const done = fresh.filter((n) => !/\.(part|crdownload|download|wkdownload)$/.test(n));
+    if (done.length === 1 && !partial) {
+      const file = path.join(folder, done[0]);
+      const size = fs.statSync(file).size;
+      if (last === size) return file;
+      last = size;
+    }
+    await pause(200);
+  }
+  return null;
+}
+
+// ---- puppeteer-core: Chromium (CDP) and Firefox (WebDriver BiDi) ----
+
+async function puppeteerEngine(t, engine, options) {
+  const profile = fs.mkdtempSync(path.join(t.work, 'profile-'));
+  const downloads = fs.mkdtempSync(path.join(t.work, 'downloads-'));
+  let browser;
+  if (engine === 'chromium') {
+    const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      '--disable-dev-shm-usage', `--user-data-dir=${profile}`];
+    if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+    const executablePath = process.env.CHROMIUM || onPath(['chromium', 'chromium-browser', 'google-chrome']);
+    if (!executablePath) throw new Error('no Chromium on PATH; set CHROMIUM');
+    browser = await puppeteer.launch({executablePath, headless: true, args, protocolTimeout: 1800000});
+  } else {
+    const executablePath = process.env.FIREFOX || onPath(['firefox-esr', 'firefox']);
+    if (!executablePath) throw new Error('no Firefox on PATH; set FIREFOX');
+    browser = await puppeteer.launch({
+      browser: 'firefox', executablePath, headless: true, protocolTimeout: 1800000, userDataDir: profile,
+      extraPrefsFirefox: {
+        'browser.download.dir': downloads,
+        'browser.download.folderList': 2,
+        'browser.download.useDownloadDir': true,
+        'browser.download.always_ask_before_handling_new_types': false,
+        'browser.download.start_downloads_in_tmp_dir': false,
+        'browser.download.alwaysOpenPanel': false,
+        'browser.download.panel.shown': true,
+        'layout.css.prefers-color-scheme.content-override': options.dark ? 0 : 1,
+      },
+    });
+  }
+  if (engine === 'chromium') {
+    const session = await browser.target().createCDPSession();
+    await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+  }
+  return {
+    can: {
+      fileSystemAccess: engine === 'chromium',
+      downloads: true,
+      dark: true,
+      offline: true,
+    },
+    async newPage() {
+      const page = await browser.newPage();
+      if (engine === 'chromium' && options.dark) {
+        await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: 'dark'}]);
+      }
+      const caught = [];
+      const requests = [];
+      page.on('console', (message) => {
+        if (message.type() === 'error') caught.push(message.text());
+      });
+      page.on('pageerror', (error) => caught.push('page error: ' + error.message));
+      page.on('request', (request) => requests.push(request.url()));
+      let context = page;
+      const b = {
+        engine, page, dark: Boolean(options.dark), can: this.can,
+        async goto(url) { await page.goto(url, {waitUntil: 'load'}); },
+        async reload() { await page.reload({waitUntil: 'load'}); },
+        evaluate: (source) => context.evaluate(source),
+        // Runs a script's statements in the page (e.g. a library's source).
+        inject: (source) => context.evaluate(source + '\n;0'),
+        async pick(paths, selector = '#images') {
+          const input = await context.$(selector);
+          await input.uploadFile(...paths);
+        },
+        async click(selector) {
+          const handle = await context.$(selector);
+          if (!handle) throw new Error('nothing matches ' + selector);
+          await handle.click();
+        },
+        key: (name) => page.keyboard.press(name),
+        async enterFrame(selector) {
+          const handle = await page.$(selector);
+          context = await handle.contentFrame();
+        },
+        async leaveFrame() { context = page; },
+        // Clicks the link and resolves to the saved file's path, or null.
+        async download(selector, timeoutMs = 300000) {
+          const before = new Set(fs.readdirSync(downloads));
+          await b.click(selector);
+          return waitForDownload(downloads, before, timeoutMs);
+        },
+        savedFiles: () => fs.readdirSync(downloads),
+        errors: async () => caught.slice(),
+        requests: async () => requests.slice(),
+        close: () => page.close(),
+      };
+      return pageApi(b);
+    },
+    close: () => browser.close(),
+  };
+}
+
+// ---- W3C WebDriver over HTTP: WebKitGTK and WPE ----
+
+const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
+const KEYS = {Tab: '\uE004', Enter: '\uE007', Space: ' ', Escape: '\uE00C'};
+
+async function webdriverEngine(t, engine, options) {
+  const gtk = engine === 'webkitgtk';
+  const driver = gtk ? (process.env.WEBKIT_WEBDRIVER || onPath(['WebKitWebDriver']))
+    : (process.env.WPE_WEBDRIVER || onPath(['WPEWebDriver']));
+  if (!driver) throw new Error(`no ${gtk ? 'WebKitWebDriver' : 'WPEWebDriver'} on PATH`);
+  const binary = path.join('/usr/lib', fs.readdirSync('/usr/lib').find((d) =>
+    fs.existsSync(path.join('/usr/lib', d, gtk ? 'webkit2gtk-4.1' : 'wpe-webkit-1.1', 'MiniBrowser'))) || '',
+  gtk ? 'webkit2gtk-4.1' : 'wpe-webkit-1.1', 'MiniBrowser');
+  const home = fs.mkdtempSync(path.join(t.work, 'home-'));
+  const downloads = path.join(home, 'Downloads');
+  fs.mkdirSync(downloads);
+  const port = await freePort();
+  // The browser inherits the driver's environment: its own home, so that
+  // downloads land in a folder of this run.
+  const process_ = spawn(driver, [`--port=${port}`], {stdio: ['ignore', 'ignore', 'ignore'],
+    env: {...process.env, HOME: home, XDG_DOWNLOAD_DIR: downloads, XDG_CONFIG_HOME: path.join(home, '.config'),
+      XDG_DATA_HOME: path.join(home, '.local/share'), XDG_CACHE_HOME: path.join(home, '.cache')}});
+  await waitForPort(port, driver);
+  const base = `http://127.0.0.1:${port}`;
+  async function send(method, where, body) {
+    const response = await fetch(base + where, {method, headers: {'content-type': 'application/json'},
+      body: body === undefined ? undefined : JSON.stringify(body)});
+    const json = await response.json();
+    if (json.value && json.value.error) throw new Error(`${json.value.error}: ${json.value.message}`);
+    return json.value;
+  }
+  const args = ['--automation'];
+  if (gtk && options.dark) args.push('--dark-mode');
+  if (!gtk) args.push('--headless');
+  return {
+    can: {fileSystemAccess: false, downloads: false, dark: gtk, offline: true},
+    async newPage() {
+      const capabilities = {alwaysMatch: {[gtk ? 'webkitgtk:browserOptions' : 'wpe:browserOptions']: {binary, args}}};
+      const session = await send('POST', '/session', {capabilities});
+      const s = `/session/${session.sessionId}`;
+      await send('POST', `${s}/timeouts`, {script: 1800000, pageLoad: 120000, implicit: 0});
+      const caught = [];
+      const requests = [];
+      // What the page in the window has seen so far, read before it goes.
+      const collect = async () => {
+        try {
+          const seen = await send('POST', `${s}/execute/sync`, {script:
+            `return [(window.__caught || []).splice(0), performance.getEntriesByType('resource').map((e) => e.name), location.href];`,
+          args: []});
+          caught.push(...seen[0]);
+          requests.push(seen[2], ...seen[1]);
+        } catch (error) {
+          // nothing loaded yet
+        }
+      };
+      const arm = () => send('POST', `${s}/execute/sync`, {script: CATCHER, args: []});
+      const find = async (selector) => {
+        const found = await send('POST', `${s}/elements`, {using: 'css selector', value: selector});
+        if (found.length === 0) throw new Error('nothing matches ' + selector);
+        return found[0][ELEMENT];
+      };
+      const b = {
+        engine, dark: Boolean(options.dark), can: this.can,
+        async goto(url) {
+          await collect();
+          await send('POST', `${s}/url`, {url});
+          await arm();
+        },
+        async reload() {
+          await collect();
+          await send('POST', `${s}/refresh`, {});
+          await arm();
+        },
+        async evaluate(source) {
+          const result = await send('POST', `${s}/execute/async`, {script: `const done = arguments[0];
+            Promise.resolve().then(() => ${source}).then((value) => done({value: value === undefined ? null : value}),
+              (error) => done({error: String(error && error.stack || error)}));`, args: []});
+          if (result.error) throw new Error(result.error);
+          return result.value;
+        },
+        async inject(source) {
+          await send('POST', `${s}/execute/sync`, {script: source + '\n;return 0;', args: []});
+        },
+        async pick(paths, selector = '#images') {
+          await send('POST', `${s}/element/${await find(selector)}/value`, {text: paths.join('\n')});
+        },
+        async click(selector) {
+          await send('POST', `${s}/element/${await find(selector)}/click`, {});
+        },
+        async key(name) {
+          const value = KEYS[name] || name;
+          await send('POST', `${s}/actions`, {actions: [{type: 'key', id: 'keyboard',
+            actions: [{type: 'keyDown', value}, {type: 'keyUp', value}]}]});
+        },
+        async enterFrame(selector) {
+          await send('POST', `${s}/frame`, {id: {[ELEMENT]: await find(selector)}});
+          await arm();
+        },
+        async leaveFrame() { await send('POST', `${s}/frame/parent`, {}); },
+        async download(selector, timeoutMs = 300000) {
+          const before = new Set(fs.readdirSync(downloads));
+          await b.click(selector);
+          return waitForDownload(downloads, before, timeoutMs);
+        },
+        savedFiles: () => fs.readdirSync(downloads),
+        async errors() {
+          await collect();
+          return caught.slice();
+        },
+        async requests() {
+          await collect();
+          return [...new Set(requests)];
+        },
+        close: () => send('DELETE', s).catch(() => {}),
+      };
+      return pageApi(b);
+    },
+    async close() {
+      process_.kill();
+    },
+  };
+}
+
+// Starts an engine; `options.dark` starts it dark where the engine can be.
+export function openEngine(t, options = {}) {
+  if (t.engine === 'chromium' || t.engine === 'firefox') return puppeteerEngine(t, t.engine, options);
+  if (t.engine === 'webkitgtk' || t.engine === 'wpe') return webdriverEngine(t, t.engine, options);
+  throw new Error('unknown engine ' + t.engine + '; one of ' + ENGINES.join(', '));
+}
