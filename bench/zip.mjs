@@ -174,6 +174,7 @@ try {
             await pause(sample ? 100 : 10);
           }
           if (i > 0) times[kind].push(performance.now() - began);
+          if ((await state(page)) !== 'enabled') throw new Error(`${kind}: ${await state(page)}`);
           if (sample && kind === 'zip') {
             const idle = idles.zip;
             // The toggled copy: made from the zip again, into the page's own
@@ -185,7 +186,7 @@ try {
             await page.click('#disable-all');
             while (!(await page.evaluate(() => {
               const li = document.querySelector('#files li');
-              if (li.querySelector('.message.error')) throw new Error(li.textContent);
+              if (li.dataset.state === 'error' || li.querySelector('.message.error')) throw new Error(li.textContent);
               return Boolean(li.querySelector('a.save'));
             }))) {
               copyPeak = Math.max(copyPeak, content(root, marker));

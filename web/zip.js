@@ -447,10 +447,11 @@ const sigflipZip = (() => {
             bytes.cancel();
             throw zipError('past-size', {size: entry.size});
           }
-          const into = new Uint8Array(window);
           for (let at = 0; at < value.length;) {
             const take = Math.min(value.length - at, OUT_WINDOW - fill);
-            into.set(value.subarray(at, at + take), fill);
+            // A window sent is gone from here: each piece goes into the one
+            // being filled now.
+            new Uint8Array(window, fill, take).set(value.subarray(at, at + take));
             fill += take;
             at += take;
             if (fill === OUT_WINDOW) await send();

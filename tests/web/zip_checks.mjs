@@ -140,6 +140,11 @@ export default async function (b, t) {
   // Its second window of 8 MiB starts inside the header, after a disabled
   // signature lower down that the enabled one replaces.
   const edge = image(17 * MIB, [[100, DISABLED], [8 * MIB - 20, ENABLED, M3]]);
+  // Random bytes inflate in chunks of odd sizes, which fall across the
+  // page's windows anywhere.
+  const noise = crypto.randomBytes(3 * MIB);
+  ENABLED.copy(noise, 2.5 * MIB + 3);
+  header(noise, 2.5 * MIB + 3, R4);
   const want = {
     'game.nds in release.zip': {state: 'enabled', offset: 512, driver: STUB.name, bytes: game,
       form: ENABLED, deflated: true, words: ['no driver patched in (the default stub)', '0x200 (512)']},
@@ -150,6 +155,8 @@ export default async function (b, t) {
       deflated: true, words: ['neither form of the signature: nothing to toggle']},
     'edge.srl in release.zip': {state: 'enabled', offset: 8 * MIB - 20, driver: M3.name, bytes: edge,
       form: ENABLED, deflated: true, words: ['driver: M3 Adapter (SD Card) (M3SD), reads only, GBA slot']},
+    'noise.nds in release.zip': {state: 'enabled', offset: 2.5 * MIB + 3, driver: R4.name, bytes: noise,
+      form: ENABLED, deflated: true, words: ['0x280003 (2,621,443)']},
   };
   const parts = path.join(t.work, 'release');
   fs.mkdirSync(path.join(parts, 'extra'), {recursive: true});
@@ -157,6 +164,7 @@ export default async function (b, t) {
   fs.writeFileSync(path.join(parts, 'extra', 'Other.NDS'), r4);
   fs.writeFileSync(path.join(parts, 'tool.dsi'), tool);
   fs.writeFileSync(path.join(parts, 'edge.srl'), edge);
+  fs.writeFileSync(path.join(parts, 'noise.nds'), noise);
   fs.writeFileSync(path.join(parts, 'readme.txt'), 'Put game.nds on the card.\n');
   const release = path.join(dir, 'release.zip');
   execFileSync('python3', ['-c', `
@@ -169,6 +177,7 @@ with zipfile.ZipFile(out, 'w') as z:
     z.write(base + '/extra/Other.NDS', 'release/extra/Other.NDS', zipfile.ZIP_STORED)
     z.write(base + '/tool.dsi', 'tool.dsi', zipfile.ZIP_DEFLATED)
     z.write(base + '/edge.srl', 'edge.srl', zipfile.ZIP_DEFLATED)
+    z.write(base + '/noise.nds', 'noise.nds', zipfile.ZIP_DEFLATED)
 `, parts, release]);
   const before = write('before.nds', image(4000, [[64, DISABLED, STUB]]));
   const after = write('after.nds', image(4000, []));
