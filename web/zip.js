@@ -231,16 +231,20 @@ const sigflipZip = (() => {
     return inflates;
   }
 
-  // CRC-32 (the zip's polynomial), eight bytes a step.
+  // CRC-32 (the zip's polynomial), sixteen bytes a step: every inflated byte
+  // goes through it, and this is the fastest way JavaScript has.
   const CRC = (() => {
-    const table = new Int32Array(256 * 8);
+    const table = new Int32Array(256 * 16);
     for (let n = 0; n < 256; n++) {
       let c = n;
       for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
       table[n] = c;
     }
     for (let n = 0; n < 256; n++) {
-      for (let k = 1; k < 8; k++) table[k * 256 + n] = (table[(k - 1) * 256 + n] >>> 8) ^ table[table[(k - 1) * 256 + n] & 0xff];
+      for (let k = 1; k < 16; k++) {
+        const before = table[(k - 1) * 256 + n];
+        table[k * 256 + n] = (before >>> 8) ^ table[before & 0xff];
+      }
     }
     return table;
   })();
@@ -250,10 +254,12 @@ const sigflipZip = (() => {
     let c = ~crc;
     let i = 0;
     const n = b.length;
-    for (; i + 8 <= n; i += 8) {
+    for (; i + 16 <= n; i += 16) {
       const lo = c ^ (b[i] | (b[i + 1] << 8) | (b[i + 2] << 16) | (b[i + 3] << 24));
-      c = t[1792 + (lo & 0xff)] ^ t[1536 + ((lo >>> 8) & 0xff)] ^ t[1280 + ((lo >>> 16) & 0xff)] ^
-        t[1024 + (lo >>> 24)] ^ t[768 + b[i + 4]] ^ t[512 + b[i + 5]] ^ t[256 + b[i + 6]] ^ t[b[i + 7]];
+      c = t[3840 + (lo & 0xff)] ^ t[3584 + ((lo >>> 8) & 0xff)] ^ t[3328 + ((lo >>> 16) & 0xff)] ^
+        t[3072 + (lo >>> 24)] ^ t[2816 + b[i + 4]] ^ t[2560 + b[i + 5]] ^ t[2304 + b[i + 6]] ^
+        t[2048 + b[i + 7]] ^ t[1792 + b[i + 8]] ^ t[1536 + b[i + 9]] ^ t[1280 + b[i + 10]] ^
+        t[1024 + b[i + 11]] ^ t[768 + b[i + 12]] ^ t[512 + b[i + 13]] ^ t[256 + b[i + 14]] ^ t[b[i + 15]];
     }
     for (; i < n; i++) c = t[(c ^ b[i]) & 0xff] ^ (c >>> 8);
     return ~c >>> 0;
@@ -320,151 +326,6 @@ const sigflipZip = (() => {
     };
   }
 
-  // Inflating in a Worker of its own, where one can be started: the reader's
-  // thread then checks and searches one window while the next is inflated.
-  // The inflated bytes come in windows of OUT_WINDOW, at most CREDIT of
-  // them on their way at once; each window read asks for one more.
-  const OUT_WINDOW = 1024 * 1024;
-  const CREDIT = 4;
-  let inflateWorker;
-  let nextJob = 1;
-  const jobs = new Map();
-  function inflateThere(file, start, entry) {
-    if (inflateWorker === undefined) {
-      inflateWorker = null;
-      try {
-        if (typeof Worker !== 'undefined' && typeof location !== 'undefined' &&
-            location.protocol !== 'file:') {
-          inflateWorker = new Worker('zip.js', {name: 'sigflip-inflate'});
-          inflateWorker.onmessage = (event) => {
-            const job = jobs.get(event.data.id);
-            if (job) job.arrive(event.data);
-          };
-          inflateWorker.onerror = (event) => {
-            if (event.preventDefault) event.preventDefault();
-            inflateWorker.terminate();
-            inflateWorker = null;
-            for (const job of jobs.values()) job.arrive({failed: true});
-          };
-        }
-      } catch (error) {
-        inflateWorker = null;
-      }
-    }
-    if (!inflateWorker) return null;
-    const id = nextJob++;
-    const arrived = [];
-    let wake = null;
-    let fallback = null;
-    let any = false;
-    const job = {arrive(message) {
-      arrived.push(message);
-      if (wake) wake();
-    }};
-    jobs.set(id, job);
-    inflateWorker.postMessage({id, file, start, entry, credit: CREDIT});
-    const end = () => jobs.delete(id);
-    return {
-      async read() {
-        if (fallback) return fallback.read();
-        while (arrived.length === 0) await new Promise((resolve) => { wake = resolve; });
-        wake = null;
-        const message = arrived.shift();
-        if (message.failed) {
-          end();
-          // The Worker did not start: nothing came from it, so the image is
-          // inflated here from its start.
-          if (any) throw new Error('the inflating worker stopped');
-          fallback = inflateHere(file, start, entry);
-          return fallback.read();
-        }
-        any = true;
-        if (message.error) {
-          end();
-          if (message.error.zip) throw zipError(message.error.zip.code, message.error.zip);
-          const error = new Error(message.error.message);
-          error.name = message.error.name;
-          throw error;
-        }
-        if (message.done) {
-          end();
-          return {done: true, value: undefined};
-        }
-        if (inflateWorker) inflateWorker.postMessage({id, more: 1});
-        return {done: false, value: new Uint8Array(message.window, 0, message.length)};
-      },
-      cancel() {
-        if (fallback) fallback.cancel();
-        if (inflateWorker) inflateWorker.postMessage({id, cancel: true});
-        end();
-      },
-    };
-  }
-
-  // The Worker's side: inflates each job it is given, in windows, and stops
-  // as soon as the bytes pass the declared size.
-  function serveInflating() {
-    const running = new Map();
-    self.onmessage = async (event) => {
-      const {id} = event.data;
-      if (event.data.more || event.data.cancel) {
-        const job = running.get(id);
-        if (!job) return;
-        if (event.data.cancel) job.cancelled = true;
-        job.credit++;
-        if (job.wake) job.wake();
-        return;
-      }
-      const {file, start, entry, credit} = event.data;
-      const job = {credit, cancelled: false, wake: null};
-      running.set(id, job);
-      const bytes = inflateHere(file, start, entry);
-      let window = new ArrayBuffer(OUT_WINDOW);
-      let fill = 0;
-      let count = 0;
-      const send = async () => {
-        while (job.credit === 0 && !job.cancelled) await new Promise((resolve) => { job.wake = resolve; });
-        job.credit--;
-        if (job.cancelled) return;
-        self.postMessage({id, window, length: fill}, [window]);
-        window = new ArrayBuffer(OUT_WINDOW);
-        fill = 0;
-      };
-      try {
-        for (;;) {
-          const {value, done} = await bytes.read();
-          if (job.cancelled) {
-            bytes.cancel();
-            break;
-          }
-          if (done) {
-            if (fill > 0) await send();
-            self.postMessage({id, done: true});
-            break;
-          }
-          count += value.length;
-          if (count > entry.size) {
-            bytes.cancel();
-            throw zipError('past-size', {size: entry.size});
-          }
-          for (let at = 0; at < value.length;) {
-            const take = Math.min(value.length - at, OUT_WINDOW - fill);
-            // A window sent is gone from here: each piece goes into the one
-            // being filled now.
-            new Uint8Array(window, fill, take).set(value.subarray(at, at + take));
-            fill += take;
-            at += take;
-            if (fill === OUT_WINDOW) await send();
-          }
-        }
-      } catch (error) {
-        self.postMessage({id, error: {name: error.name, message: error.message, zip: error.zip}});
-      } finally {
-        running.delete(id);
-      }
-    };
-  }
-
   // The entry's own bytes, as a stream of Uint8Array chunks. It ends with a
   // ZipError as soon as the bytes pass the declared size (so a zip bomb
   // stops there), when they end short of it, when their CRC-32 is not the
@@ -483,7 +344,7 @@ const sigflipZip = (() => {
         const start = await dataStart(file, entry);
         if (entry.method === 8) {
           if (!canInflate()) throw zipError('no-inflate');
-          bytes = inflateThere(file, start, entry) || inflateHere(file, start, entry);
+          bytes = inflateHere(file, start, entry);
         } else {
           const raw = file.slice(start, start + entry.compressed).stream();
           const reader = raw.getReader();
@@ -618,11 +479,6 @@ const sigflipZip = (() => {
     if (!where) return;
     keptFiles.delete(blob);
     where.folder.removeEntry(where.name).catch(() => {});
-  }
-
-  if (typeof WorkerGlobalScope !== 'undefined' && self instanceof WorkerGlobalScope &&
-      self.name === 'sigflip-inflate') {
-    serveInflating();
   }
 
   return {open, stream, image, release, crc32, canInflate};
