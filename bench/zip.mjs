@@ -10,7 +10,8 @@
 // the zip, and pick to state for the image itself; with the largest content
 // process's peak resident memory above the idle page while the zip is read,
 // and while the toggled copy is made. ENGINES: chromium,firefox (default).
-// BENCH_DIR=DIR keeps the image and zip between runs.
+// BENCH_DIR=DIR keeps the image and zip between runs; ZIP_BENCH_MIB=N makes
+// the image N MiB instead.
 import {execFileSync, spawn} from 'node:child_process';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
@@ -29,9 +30,9 @@ const engines = (enginesArg || 'chromium,firefox').split(',');
 const keep = process.env.BENCH_DIR;
 const dir = keep || fs.mkdtempSync(path.join(os.tmpdir(), 'sigflip-zip-bench-'));
 fs.mkdirSync(dir, {recursive: true});
-const imagePath = path.join(dir, 'half.nds');
-const zipPath = path.join(dir, 'half.zip');
-const SIZE = 512 * 1024 * 1024;
+const SIZE = Number(process.env.ZIP_BENCH_MIB || 512) * 1024 * 1024;
+const imagePath = path.join(dir, `half-${SIZE}.nds`);
+const zipPath = path.join(dir, `half-${SIZE}.zip`);
 
 if (!fs.existsSync(zipPath)) {
   const fd = fs.openSync(imagePath, 'w');
