@@ -522,6 +522,7 @@ with zipfile.ZipFile(out, 'w') as z:
   // the small one byte for byte.
   const big = await b.run(async (offset) => {
     const link = document.querySelector('#files li a.save');
+    if (!link) return {};
     const part = async (start, end) => {
       const response = await fetch(link.href, {headers: {Range: `bytes=${start}-${end - 1}`}});
       return {bytes: [...new Uint8Array(await response.arrayBuffer())],
@@ -541,7 +542,8 @@ with zipfile.ZipFile(out, 'w') as z:
   }, bigOffset);
   const wantAt = Buffer.concat([Buffer.alloc(2), DISABLED.subarray(0, 4), ENABLED.subarray(4), Buffer.from([0, 1])]);
   t.check('ZIP64 past 4 GiB: the copy of the image past 4 GiB, toggled there',
-    {name: 'huge.nds', size: bigSize, at: [...wantAt], head: [...Buffer.alloc(16)], crc: bigCopyCrc}, big);
+    {name: 'huge.nds', size: bigSize, at: [...wantAt], head: [...Buffer.alloc(16)], crc: bigCopyCrc},
+    {name: big.name, size: big.size, at: big.at, head: big.head, crc: big.crc});
   if (inflates) {
     t.check('ZIP64 past 4 GiB: the image behind it, its copy', ['after.nds', sha(toggled(good, 300, DISABLED))],
       (await digests(['after.nds in big.zip']))[1]);
