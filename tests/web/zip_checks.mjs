@@ -305,10 +305,15 @@ with zipfile.ZipFile(out, 'w') as z:
   add(write('lzma.zip', makeZip([{name: 'game.nds', data: good, method: 14, compressed: Buffer.from('lzma')}])),
     {rows: [['game.nds in lzma.zip', 'error', 'the image is compressed with LZMA in the zip, which the page ' +
       'cannot read (only stored and deflated images); extract it first']]});
+  // Past 1 MiB the CRC-32 is summed in a Worker of its own, where the page
+  // is served.
+  const large = image(3 * MIB, [[MIB, ENABLED, STUB]]);
   add(write('bad crc.zip', makeZip([{name: 'game.nds', data: good, crc: zlib.crc32(good) ^ 1},
-    {name: 'stored.nds', data: good, method: 0, crc: 1234}])),
+    {name: 'stored.nds', data: good, method: 0, crc: 1234},
+    {name: 'large.nds', data: large, crc: zlib.crc32(large) ^ 0x80000000}])),
   {rows: [['game.nds in bad crc.zip', 'error', 'the image in the zip does not match its CRC-32: the zip is ' +
-    'corrupt; download it again', true], ['stored.nds in bad crc.zip', 'error', 'does not match its CRC-32']]});
+    'corrupt; download it again', true], ['stored.nds in bad crc.zip', 'error', 'does not match its CRC-32'],
+  ['large.nds in bad crc.zip', 'error', 'does not match its CRC-32', true]]});
   add(write('long.zip', makeZip([{name: 'game.nds', data: good, size: good.length + 1}])),
     {rows: [['game.nds in long.zip', 'error', 'the image in the zip ends before the 2,001 bytes the zip ' +
       'declares: the zip is corrupt; download it again', true]]});
