@@ -17,6 +17,8 @@
   const openButton = $('open');
   const wayNote = $('way');
   const announcer = $('announce');
+  const problemNote = $('problem');
+  const choose = $('choose');
 
   // Writing in place needs the File System Access API: a handle from the
   // open picker or from a dropped file, and a writable stream on it.
@@ -73,6 +75,28 @@
   }
   const NO_SPACE = 'there is not enough free space to unzip the image for its copy';
 
+  // The reader needs WebAssembly; where it cannot start, the page says so
+  // once, and takes no images, rather than blame each file.
+  const CORE_PROBLEMS = {
+    'no-webassembly': 'This browser has no WebAssembly, which this page needs to read images.',
+    'failed': 'This browser did not start the page\'s image reader (its WebAssembly was refused or ' +
+      'failed to load).',
+  };
+  const WORKING_BROWSERS = ' Images cannot be picked here. The page works in current Firefox, Chrome, ' +
+    'Edge and Safari (14 or later, on iPhone, iPad and Mac), and in sigflip on the command line.';
+  const CORE_ROW = 'not read: this browser cannot run the page\'s image reader (see the note above)';
+  let coreProblem = null;
+  function coreFailed(reason) {
+    if (coreProblem !== null) return;
+    coreProblem = CORE_PROBLEMS[reason] || CORE_PROBLEMS.failed;
+    problemNote.textContent = coreProblem + WORKING_BROWSERS;
+    problemNote.hidden = false;
+    input.disabled = true;
+    openButton.disabled = true;
+    choose.classList.add('disabled');
+    choose.setAttribute('aria-disabled', 'true');
+  }
+
   // Reading happens in a Worker; a page opened from a local folder has none,
   // and reads on the page itself, a window at a time.
   let worker = null;
@@ -82,6 +106,7 @@
     try {
       worker = new Worker('worker.js');
       worker.onmessage = (event) => {
+        if ('core' in event.data) return coreFailed(event.data.core);
         const job = waiting.get(event.data.id);
         if (!job) return;
         if ('read' in event.data) return job.progress(event.data.read);
@@ -109,7 +134,7 @@
     }
   }
   // Started at load, so that its start-up is not in the first image's way.
-  if (worker === null) loadCore();
+  if (worker === null) loadCore().catch((error) => coreFailed(error.message));
 
   function scan(file, progress, started) {
     if (worker === null) return scanImage(file, progress, started);
@@ -228,7 +253,9 @@
     }
     if (entry.copy) {
       entry.save.href = entry.copy.url;
-      entry.save.download = entry.copy.name;
+      // The attribute, not the property: an engine without the property
+      // (WPE) would keep it to itself and save under the link's address.
+      entry.save.setAttribute('download', entry.copy.name);
       label(entry.save, `Save the ${entry.copy.state} copy`, entry.copy.name);
     }
     entry.remove.disabled = entry.busy;
@@ -282,8 +309,13 @@
     } catch (error) {
       if (entry.file !== file) return;
       entry.state = 'error';
-      entry.error = error.name === 'ZipError' ? zipWords(error.zip)
-        : error.message === 'not enough memory to read the image' ? error.message : UNREADABLE;
+      if (error.name === 'CoreError') {
+        coreFailed(error.message);
+        entry.error = CORE_ROW;
+      } else {
+        entry.error = error.name === 'ZipError' ? zipWords(error.zip)
+          : error.message === 'not enough memory to read the image' ? error.message : UNREADABLE;
+      }
     }
     entry.queued = false;
     show(entry);
@@ -534,11 +566,13 @@
   });
 
   function addFiles(files) {
+    if (coreProblem !== null) return Promise.resolve();
     return Promise.all(Array.from(files, (file) => addFile(file, null, null)));
   }
 
   // Rows come in the order given, each made before its file is opened.
   function addHandles(handles) {
+    if (coreProblem !== null) return Promise.resolve();
     return Promise.all(Array.from(handles, (handle) => {
       if (!handle) return Promise.resolve();
       const row = newRow(handle.name);
@@ -584,6 +618,7 @@
     event.preventDefault();
     dragDepth = 0;
     document.body.classList.remove('over');
+    if (coreProblem !== null) return;
     // Handles and entries must be asked for while the event lasts.
     const items = Array.from(event.dataTransfer.items || []).filter((item) => item.kind === 'file');
     if (canDrop && items.length > 0) {
@@ -605,7 +640,14 @@
 
   window.addEventListener('pagehide', () => entries.forEach(dropCopy));
 
-  // Served, the page is kept for offline use; opened as a file it cannot be.
+  // Served, the page is kept for offline use and can be installed; opened
+  // as a file it cannot be, and a manifest there fails to load.
+  if (location.protocol !== 'file:') {
+    const manifest = document.createElement('link');
+    manifest.rel = 'manifest';
+    manifest.href = 'manifest.webmanifest';
+    document.head.append(manifest);
+  }
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     navigator.serviceWorker.register('sw.js').catch(() => {});
   }

@@ -6,7 +6,8 @@
 'use strict';
 
 const CACHE = 'sigflip-@PROJECT_VERSION@';
-const FILES = ['./', 'index.html', 'style.css', 'sigflip-core.js', 'zip.js', 'worker.js', 'save.js',
+const FILES = ['./', 'index.html', 'style.css', 'sigflip-core.js', 'sigflip-core-scalar.js',
+  'zip.js', 'worker.js', 'save.js',
   'app.js', 'manifest.webmanifest', 'icon.svg', 'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', (event) => {
@@ -25,15 +26,14 @@ self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   // The kept copy at once; the server's, when it answers, for next time, so
-  // that a rebuilt site is taken up on the following load.
-  event.respondWith(caches.open(CACHE).then(async (cache) => {
-    const kept = await cache.match(request, {ignoreSearch: true});
-    const fresh = fetch(request).then((response) => {
-      if (response.ok) cache.put(request, response.clone());
-      return response;
-    });
-    if (!kept) return fresh;
-    event.waitUntil(fresh.catch(() => {}));
-    return kept;
-  }));
+  // that a rebuilt site is taken up on the following load. Both promises are
+  // handed over within the event: an engine may refuse a later waitUntil.
+  const opened = caches.open(CACHE);
+  const fresh = fetch(request).then(async (response) => {
+    if (response.ok) await (await opened).put(request, response.clone());
+    return response;
+  });
+  event.respondWith(opened.then((cache) => cache.match(request, {ignoreSearch: true}))
+    .then((kept) => kept || fresh));
+  event.waitUntil(fresh.then(() => {}, () => {}));
 });

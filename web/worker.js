@@ -6,32 +6,75 @@
 // plain script and calls scanImage itself.
 'use strict';
 
-// Reading, not searching, is the cost in a browser: 8 MiB windows, four of
-// them on their way at once (half again as fast as two of 16 MiB), each read
-// into one of a fixed set of buffers that serve the whole file, so memory
-// stays flat whatever its size.
-const SCAN_WINDOW = 8 * 1024 * 1024;
-const READS_AHEAD = 4;
+// The core comes in two builds: with wasm SIMD, and without it for engines
+// that have none (Safari before 16.4). This module, the smallest that uses a
+// SIMD instruction, validates only where the engine has SIMD.
+const SIMD_PROBE = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0,
+  10, 10, 1, 8, 0, 65, 0, 253, 15, 253, 98, 11]);
+
+function coreScript() {
+  if (typeof WebAssembly !== 'object' || WebAssembly === null ||
+      typeof WebAssembly.validate !== 'function') {
+    return null;
+  }
+  try {
+    return WebAssembly.validate(SIMD_PROBE) ? 'sigflip-core.js' : 'sigflip-core-scalar.js';
+  } catch (error) {
+    return 'sigflip-core-scalar.js';
+  }
+}
+
+// A reader that cannot start is the browser's limit, not the file's: its
+// errors are named CoreError, with 'no-webassembly' or 'failed'.
+function coreError(reason) {
+  const error = new Error(reason);
+  error.name = 'CoreError';
+  return error;
+}
+
+const inWorker = typeof WorkerGlobalScope !== 'undefined' && self instanceof WorkerGlobalScope;
+
+function loadScript(name) {
+  if (inWorker) {
+    importScripts(name);
+    return Promise.resolve();
+  }
+  return new Promise((resolve, reject) => {
+    const script = document.createElement('script');
+    script.src = name;
+    script.onload = resolve;
+    script.onerror = reject;
+    document.head.append(script);
+  });
+}
 
 let sigflipCore = null;
 
 function loadCore() {
-  if (sigflipCore === null) sigflipCore = createSigflipCore();
+  if (sigflipCore === null) {
+    sigflipCore = (async () => {
+      const script = coreScript();
+      if (script === null) throw coreError('no-webassembly');
+      try {
+        if (typeof createSigflipCore !== 'function') await loadScript(script);
+        // Its failure is reported once, by the page, in its own words.
+        return await createSigflipCore({print() {}, printErr() {}});
+      } catch (error) {
+        throw coreError('failed');
+      }
+    })();
+    sigflipCore.catch(() => {});
+  }
   return sigflipCore;
 }
 
-const spareBuffers = [];
-const takeBuffer = () => spareBuffers.pop() || new ArrayBuffer(SCAN_WINDOW);
-function giveBack(buffer) {
-  if (buffer && buffer.byteLength === SCAN_WINDOW && spareBuffers.length < READS_AHEAD) {
-    spareBuffers.push(buffer);
-  }
-}
-
-// A stream's reader that only its pending read refers to can be collected,
-// and the read then never ends: every reader in use is held here.
-const readersInUse = new Set();
-
+// Reading, not searching, is the cost in a browser, and each engine has its
+// fastest way (measured; see bench/README.md). Where a File's stream has a
+// BYOB reader: 8 MiB windows, four on their way at once, each read into one
+// of a fixed set of buffers that serve the whole file, so memory stays flat.
+// Where it has none (WebKit), its default reader is 3.5x slower than
+// slice().arrayBuffer(), which reads 16 MiB windows 5-14% faster than 8 MiB
+// ones. Either way the core searches 8 MiB of its memory at a time.
 const byobReads = (() => {
   try {
     new Blob([]).stream().getReader({mode: 'byob'}).releaseLock();
@@ -40,15 +83,29 @@ const byobReads = (() => {
     return false;
   }
 })();
+const SCAN_WINDOW = (byobReads ? 8 : 16) * 1024 * 1024;
+const HEAP_WINDOW = 8 * 1024 * 1024;
+const READS_AHEAD = 4;
 
-// Reads bytes [start, end) of the file into `buffer`; resolves to the buffer
-// (the same memory, handed back by each read) and how many bytes it holds.
+const spareBuffers = [];
+const takeBuffer = () => (byobReads ? spareBuffers.pop() || new ArrayBuffer(SCAN_WINDOW) : null);
+function giveBack(buffer) {
+  if (byobReads && buffer && buffer.byteLength === SCAN_WINDOW && spareBuffers.length < READS_AHEAD) {
+    spareBuffers.push(buffer);
+  }
+}
+
+// A stream's reader that only its pending read refers to can be collected,
+// and the read then never ends: every reader in use is held here.
+const readersInUse = new Set();
+
+// Reads bytes [start, end) of the file; resolves to a buffer (with BYOB,
+// `buffer`'s memory, handed back by each read) and how many bytes it holds.
 async function readWindow(file, start, end, buffer) {
   const want = end - start;
   if (!byobReads) {
-    const bytes = new Uint8Array(await file.slice(start, end).arrayBuffer());
-    new Uint8Array(buffer, 0, bytes.length).set(bytes);
-    return {buffer, length: bytes.length};
+    const bytes = await file.slice(start, end).arrayBuffer();
+    return {buffer: bytes, length: bytes.byteLength};
   }
   const stream = file.slice(start, end).stream();
   const reader = stream.getReader({mode: 'byob'});
@@ -98,7 +155,7 @@ async function scanOne(file, progress) {
   if (file.size === 0) return {state: 'neither', empty: true};
   const core = await loadCore();
   const scan = core._sigflip_scan_new();
-  const heap = core._malloc(SCAN_WINDOW);
+  const heap = core._malloc(HEAP_WINDOW);
   const reads = [];
   try {
     if (!scan || !heap) throw new Error('not enough memory to read the image');
@@ -121,10 +178,14 @@ async function scanOne(file, progress) {
         giveBack(buffer);
         throw new Error('the file changed while it was read');
       }
-      core.HEAPU8.set(bytes, heap);
+      let complete = false;
+      for (let part = 0; part < length && !complete; part += HEAP_WINDOW) {
+        const piece = bytes.subarray(part, Math.min(part + HEAP_WINDOW, length));
+        core.HEAPU8.set(piece, heap);
+        complete = core._sigflip_scan_feed(scan, heap, piece.length) === 1;
+      }
       giveBack(buffer);
       requestMore();
-      const complete = core._sigflip_scan_feed(scan, heap, length);
       at += length;
       progress(at);
       if (complete) break;
@@ -180,7 +241,7 @@ async function scanEntry(source, progress) {
   }
   const core = await loadCore();
   const scan = core._sigflip_scan_new();
-  const heap = core._malloc(SCAN_WINDOW);
+  const heap = core._malloc(HEAP_WINDOW);
   const stream = sigflipZip.stream(source.zip, source.entry);
   const reader = stream.getReader();
   const held = {stream, reader};
@@ -224,11 +285,11 @@ async function scanEntry(source, progress) {
       const {value, done} = await reader.read();
       if (done) break;
       for (let at = 0; at < value.length;) {
-        const take = Math.min(value.length - at, SCAN_WINDOW - fill);
+        const take = Math.min(value.length - at, HEAP_WINDOW - fill);
         core.HEAPU8.set(value.subarray(at, at + take), heap + fill);
         fill += take;
         at += take;
-        if (fill === SCAN_WINDOW) feed();
+        if (fill === HEAP_WINDOW) feed();
       }
     }
     feed();
@@ -253,9 +314,11 @@ async function drain(stream) {
   }
 }
 
-if (typeof WorkerGlobalScope !== 'undefined' && self instanceof WorkerGlobalScope) {
-  importScripts('sigflip-core.js', 'zip.js');
-  loadCore();
+if (inWorker) {
+  importScripts('zip.js');
+  // The page learns at once whether the reader can start.
+  loadCore().then(() => self.postMessage({ready: true}),
+    (error) => self.postMessage({core: error.message}));
   self.onmessage = async (event) => {
     const {id, file} = event.data;
     try {

@@ -14,7 +14,7 @@
 // t.skip(name, reason). Add a module by adding its topic to CHECKS.
 import {ENGINES, openEngine, startRun} from './harness.mjs';
 
-const CHECKS = ['rows', 'copies', 'in_place', 'layout', 'offline', 'file', 'zip'];
+const CHECKS = ['rows', 'copies', 'in_place', 'layout', 'offline', 'file', 'core', 'zip'];
 
 const [engine, siteArg, zipArg] = process.argv.slice(2);
 if (!ENGINES.includes(engine) || !siteArg) {
@@ -48,9 +48,9 @@ try {
       t.fail(`${topic}: stopped`, error);
     }
     for (const page of [b, ...extra.map((e) => e.b)]) {
-      const origin = t.origin + '/';
-      const foreign = (await page.requests()).filter((url) => !url.startsWith(origin) &&
-        !url.startsWith('blob:' + origin) && !url.startsWith('data:') && !url.startsWith('file:') &&
+      const own = (url) => t.origins.some((o) => url.startsWith(o + '/') || url.startsWith('blob:' + o + '/'));
+      const foreign = (await page.requests()).filter((url) => !own(url) &&
+        !url.startsWith('data:') && !url.startsWith('file:') &&
         !url.startsWith('about:') && !url.startsWith('blob:null/') && !url.startsWith('blob:file'));
       t.check(`${topic}: no request leaves the origin`, [], foreign);
       t.check(`${topic}: no console error`, [], await page.errors());

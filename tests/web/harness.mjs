@@ -121,8 +121,9 @@ export async function startRun(engine, site, webZip) {
     await waitForPort(port, 'the page server');
   };
   await serve();
+  const others = [];
   const t = {
-    engine, site, webZip, work, origin: `http://127.0.0.1:${port}`, passed: 0, failed: 0, skipped: 0,
+    engine, site, webZip, work, origin: `http://127.0.0.1:${port}`, origins: [`http://127.0.0.1:${port}`], passed: 0, failed: 0, skipped: 0,
     ENABLED, DISABLED, STUB, R4, M3, MIB, filler, header, sameAsToggled, pause, axeSource,
     check(name, want, got) {
       if (JSON.stringify(want) === JSON.stringify(got)) {
@@ -151,7 +152,18 @@ export async function startRun(engine, site, webZip) {
         await serve();
       }
     },
+    // Serves another folder (e.g. a changed copy of the site) on an origin
+    // of its own, until the run ends; resolves to that origin.
+    async serve(folder) {
+      const other = await freePort();
+      others.push(spawn('python3', ['-m', 'http.server', String(other), '--bind', '127.0.0.1',
+        '--directory', folder], {stdio: 'ignore'}));
+      await waitForPort(other, 'a page server');
+      t.origins.push(`http://127.0.0.1:${other}`);
+      return `http://127.0.0.1:${other}`;
+    },
     async finish() {
+      for (const other of others) other.kill();
       server.kill();
       fs.rmSync(work, {recursive: true, force: true});
     },
@@ -262,21 +274,27 @@ function pageApi(b) {
       return await b.run(async (sel, at, bytes) => {
         const link = document.querySelector(sel);
         if (!link) return 'no link';
-        const copy = await (await fetch(link.href)).blob();
         const file = document.getElementById('harness-original').files[0];
-        if (copy.size !== file.size) return `sizes differ: ${copy.size} against ${file.size}`;
+        // Range requests on the link's address: an engine may otherwise
+        // take the whole copy into memory.
+        const part = async (start, end) => {
+          const response = await fetch(link.href, {headers: {Range: `bytes=${start}-${end - 1}`}});
+          if (response.status !== 206) throw new Error('no range: ' + response.status);
+          return {total: Number((response.headers.get('Content-Range') || '/').split('/')[1]),
+            bytes: await response.arrayBuffer()};
+        };
+        const {total} = await part(0, 1);
+        if (total !== file.size) return `sizes differ: ${total} against ${file.size}`;
+        const digest = async (buffer) => new Uint8Array(await crypto.subtle.digest('SHA-256', buffer)).join();
         const step = 8 * 1024 * 1024;
         for (let start = 0; start < file.size; start += step) {
           const end = Math.min(start + step, file.size);
-          const [x, y] = await Promise.all([copy.slice(start, end).arrayBuffer(), file.slice(start, end).arrayBuffer()]);
-          const want = new Uint8Array(y);
+          const got = (await part(start, end)).bytes;
+          const want = new Uint8Array(await file.slice(start, end).arrayBuffer());
           for (let i = 0; i < 4; i++) if (at + i >= start && at + i < end) want[at + i - start] = bytes[i];
-          const got = new Uint8Array(x);
-          const words = Math.floor(got.length / 4);
-          const a = new Int32Array(x, 0, words);
-          const b = new Int32Array(y, 0, words);
-          for (let i = 0; i < words; i++) if (a[i] !== b[i]) return 'bytes differ in the window at ' + start;
-          for (let i = words * 4; i < got.length; i++) if (got[i] !== want[i]) return 'bytes differ in the window at ' + start;
+          if (got.byteLength !== want.length) return 'short read in the window at ' + start;
+          // The engine's own hash compares a window at its native speed.
+          if (await digest(got) !== await digest(want)) return 'bytes differ in the window at ' + start;
         }
         return 'same';
       }, selector, offset, [...replacement]);
@@ -344,6 +362,7 @@ async function puppeteerEngine(t, engine, options) {
     await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
   }
   return {
+    pid: browser.process() ? browser.process().pid : null,
     can: {
       fileSystemAccess: engine === 'chromium',
       downloads: true,
@@ -437,6 +456,7 @@ async function webdriverEngine(t, engine, options) {
   if (gtk && options.dark) args.push('--dark-mode');
   if (!gtk) args.push('--headless');
   return {
+    pid: process_.pid,
     can: {fileSystemAccess: false, downloads: false, dark: gtk, offline: true},
     async newPage() {
       const capabilities = {alwaysMatch: {[gtk ? 'webkitgtk:browserOptions' : 'wpe:browserOptions']: {binary, args}}};
