@@ -279,16 +279,74 @@ const sigflipZip = (() => {
   // refers to can be collected, and the read then never ends.
   const inUse = new Set();
 
+  // Where a File's stream has no BYOB reader (WebKit), its default reader is
+  // 3.5 times slower than slice().arrayBuffer(), and past 4 GiB it fails:
+  // there the bytes are read as 16 MiB slices, one ahead. Elsewhere the
+  // stream is as fast and reuses its memory.
+  const streamsWell = (() => {
+    try {
+      new Blob([]).stream().getReader({mode: 'byob'}).releaseLock();
+      return true;
+    } catch (error) {
+      return false;
+    }
+  })();
+  const SLICE = 16 * 1024 * 1024;
+
+  // Bytes [start, end) of the file: {read, cancel} as a reader has them.
+  function bytesOf(file, start, end) {
+    if (streamsWell) {
+      const raw = file.slice(start, end).stream();
+      const reader = raw.getReader();
+      const held = {raw, reader};
+      inUse.add(held);
+      return {
+        read: () => reader.read().then((read) => {
+          if (read.done) inUse.delete(held);
+          return read;
+        }),
+        cancel: () => {
+          inUse.delete(held);
+          reader.cancel().catch(() => {});
+        },
+      };
+    }
+    let at = start;
+    const next = () => {
+      if (at >= end) return null;
+      const from = at;
+      at = Math.min(at + SLICE, end);
+      const wanted = at - from;
+      return file.slice(from, at).arrayBuffer().then((buffer) => {
+        if (buffer.byteLength !== wanted) throw Object.assign(new Error('short read'), {name: 'NotReadableError'});
+        return new Uint8Array(buffer);
+      });
+    };
+    let ahead = next();
+    return {
+      async read() {
+        if (ahead === null) return {done: true, value: undefined};
+        const value = await ahead;
+        ahead = next();
+        return {done: false, value};
+      },
+      cancel() {
+        if (ahead) ahead.catch(() => {});
+        ahead = null;
+        at = end;
+      },
+    };
+  }
+
   // The entry's bytes inflated on this thread: {read, cancel} as a reader
   // has them. Compressed bytes go into the inflater a piece at a time, as
   // fast as it takes them; what it gives is read as it comes.
   function inflateHere(file, start, entry) {
-    const raw = file.slice(start, start + entry.compressed).stream();
-    const source = raw.getReader();
+    const source = bytesOf(file, start, start + entry.compressed);
     const inflate = new DecompressionStream('deflate-raw');
     const writer = inflate.writable.getWriter();
     const out = inflate.readable.getReader();
-    const held = {raw, source, inflate, out};
+    const held = {source, inflate, out};
     inUse.add(held);
     (async () => {
       try {
@@ -313,14 +371,14 @@ const sigflipZip = (() => {
           return read;
         } catch (error) {
           inUse.delete(held);
-          source.cancel().catch(() => {});
+          source.cancel();
           // A file that can no longer be read is that, not a corrupt zip.
           throw error && error.name === 'NotReadableError' ? error : zipError('data');
         }
       },
       cancel() {
         inUse.delete(held);
-        source.cancel().catch(() => {});
+        source.cancel();
         out.cancel().catch(() => {});
       },
     };
@@ -478,9 +536,7 @@ const sigflipZip = (() => {
           if (!canInflate()) throw zipError('no-inflate');
           bytes = inflateHere(file, start, entry);
         } else {
-          const raw = file.slice(start, start + entry.compressed).stream();
-          const reader = raw.getReader();
-          bytes = {read: () => reader.read(), cancel: () => reader.cancel().catch(() => {})};
+          bytes = bytesOf(file, start, start + entry.compressed);
         }
         held = {bytes};
         inUse.add(held);

@@ -190,7 +190,7 @@ with zipfile.ZipFile(out, 'w') as z:
       if (!link || (names && !names.includes(li.querySelector('.name').textContent))) return null;
       const bytes = await (await fetch(link.href)).arrayBuffer();
       const hash = new Uint8Array(await crypto.subtle.digest('SHA-256', bytes));
-      return [link.download, [...hash].map((x) => x.toString(16).padStart(2, '0')).join('')];
+      return [link.getAttribute('download'), [...hash].map((x) => x.toString(16).padStart(2, '0')).join('')];
     })), only || null);
   const sha = (bytes) => crypto.createHash('sha256').update(bytes).digest('hex');
   const kept = () => b.run(async () => {
@@ -542,7 +542,7 @@ with zipfile.ZipFile(out, 'w') as z:
       if (done) break;
       crc = sigflipZip.crc32(crc, value);
     }
-    return {name: link.download, size: head.size, at: (await part(offset - 2, offset + 13)).bytes,
+    return {name: link.getAttribute('download'), size: head.size, at: (await part(offset - 2, offset + 13)).bytes,
       head: head.bytes, crc};
   }, bigOffset);
   const wantAt = Buffer.concat([Buffer.alloc(2), DISABLED.subarray(0, 4), ENABLED.subarray(4), Buffer.from([0, 1])]);
