@@ -29,8 +29,14 @@ self.addEventListener('fetch', (event) => {
   // that a rebuilt site is taken up on the following load. Both promises are
   // handed over within the event: an engine may refuse a later waitUntil.
   const opened = caches.open(CACHE);
+  // Only a whole answer replaces the kept copy: a body cut off when the
+  // network goes (the body is read first) must not cost the kept one.
   const fresh = fetch(request).then(async (response) => {
-    if (response.ok) await (await opened).put(request, response.clone());
+    if (response.ok) {
+      const body = await response.clone().arrayBuffer();
+      await (await opened).put(request, new Response(body,
+        {status: response.status, statusText: response.statusText, headers: response.headers}));
+    }
     return response;
   });
   event.respondWith(opened.then((cache) => cache.match(request, {ignoreSearch: true}))

@@ -35,6 +35,17 @@ t.openPage = async (options = {}) => {
   extra.push({b, started});
   return b;
 };
+// Stopped from outside (a timeout, ^C): the browser and the scratch folder
+// go with the run.
+for (const signal of ['SIGINT', 'SIGTERM']) {
+  process.on(signal, async () => {
+    console.log(`FAIL stopped by ${signal}`);
+    for (const {started: other} of extra) await other.close().catch(() => {});
+    if (main) await main.close().catch(() => {});
+    await t.finish();
+    process.exit(1);
+  });
+}
 try {
   main = await openEngine(t);
   for (const topic of only) {

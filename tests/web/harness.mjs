@@ -12,6 +12,31 @@
 // wrapped console.error) from each load on, and requests are read from the
 // page's resource timing; messages a WebKit engine logs while it loads a page
 // are out of a test's reach there.
+//
+// A check module, tests/web/<topic>_checks.mjs, exports
+// `export default async function (b, t)`; browser_test.mjs runs it on a fresh
+// page and then checks that the page made no request off its origins and
+// logged no console error.
+// t: check(name, want, got) (JSON-equal, else FAIL with both printed),
+//   skip(name, reason) ("SKIP name: reason", never counted as passed),
+//   fail(name, error), engine, work (scratch folder, removed at the end),
+//   site, origin, origins, webZip, serve(folder) (another origin), offline(fn)
+//   (fn runs with the page server stopped), openPage({dark: true}) (another
+//   page, in an engine started dark; null where it cannot be), and ENABLED,
+//   DISABLED, STUB, R4, M3, MIB, filler, header, sameAsToggled, pause,
+//   axeSource; table.mjs's imageTable(t) makes the shared test images.
+// b: goto(url), gotoWithLanguages(url, languages) (where can.languages),
+//   reload(), run(fn, ...args) (fn in the page, JSON arguments and result,
+//   async allowed), evaluate(expression), inject(statements), pick(paths[,
+//   selector]) (a file input's files, as a user's pick), click(selector) (a
+//   real click on the first match), clickRow(name, selector), key(name),
+//   waitFor(fn, timeoutMs, ...args), settled(count), rows(), narrow(width, fn)
+//   (the page again in a same-origin iframe that wide; within fn, run, pick,
+//   click, rows and settled act in it), download(selector) (the saved file's
+//   path, where can.downloads), compareCopy(linkSelector, original, offset,
+//   replacement) ('same' or what differs, read back from the link in the
+//   page), savedFiles(), errors(), requests(), close(), engine, dark, and
+//   can: {fileSystemAccess, languages, downloads, dark, offline}.
 import {spawn} from 'node:child_process';
 import fs from 'node:fs';
 import {createRequire} from 'node:module';
@@ -365,6 +390,7 @@ async function puppeteerEngine(t, engine, options) {
     pid: browser.process() ? browser.process().pid : null,
     can: {
       fileSystemAccess: engine === 'chromium',
+      languages: true,
       downloads: true,
       dark: true,
       offline: true,
@@ -380,11 +406,28 @@ async function puppeteerEngine(t, engine, options) {
         if (message.type() === 'error') caught.push(message.text());
       });
       page.on('pageerror', (error) => caught.push('page error: ' + error.message));
+      // The reader's Worker logs to a console of its own.
+      page.on('workercreated', (worker) => worker.on('console', (message) => {
+        if (message.type() === 'error') caught.push('worker: ' + message.text());
+      }));
       page.on('request', (request) => requests.push(request.url()));
       let context = page;
       const b = {
         engine, page, dark: Boolean(options.dark), can: this.can,
         async goto(url) { await page.goto(url, {waitUntil: 'load'}); },
+        // Loads `url` with navigator.languages (and navigator.language) set
+        // to `languages` before any of the page's scripts run.
+        async gotoWithLanguages(url, languages) {
+          const script = await page.evaluateOnNewDocument((list) => {
+            Object.defineProperty(navigator, 'languages', {get: () => list.slice(), configurable: true});
+            Object.defineProperty(navigator, 'language', {get: () => list[0], configurable: true});
+          }, languages);
+          try {
+            await page.goto(url, {waitUntil: 'load'});
+          } finally {
+            await page.removeScriptToEvaluateOnNewDocument(script.identifier);
+          }
+        },
         async reload() { await page.reload({waitUntil: 'load'}); },
         evaluate: (source) => context.evaluate(source),
         // Runs a script's statements in the page (e.g. a library's source).
@@ -457,7 +500,7 @@ async function webdriverEngine(t, engine, options) {
   if (!gtk) args.push('--headless');
   return {
     pid: process_.pid,
-    can: {fileSystemAccess: false, downloads: false, dark: gtk, offline: true},
+    can: {fileSystemAccess: false, languages: false, downloads: false, dark: gtk, offline: true},
     async newPage() {
       const capabilities = {alwaysMatch: {[gtk ? 'webkitgtk:browserOptions' : 'wpe:browserOptions']: {binary, args}}};
       const session = await send('POST', '/session', {capabilities});
@@ -489,6 +532,10 @@ async function webdriverEngine(t, engine, options) {
           await collect();
           await send('POST', `${s}/url`, {url});
           await arm();
+        },
+        // Classic WebDriver runs no script before a page's own.
+        async gotoWithLanguages() {
+          throw new Error(`${engine}: no script can run before the page's own (can.languages is false)`);
         },
         async reload() {
           await collect();
