@@ -235,6 +235,8 @@ function whatWasFound(core, scan, heap, after) {
 // module's memory; the bytes after a signature are kept as they pass, since
 // a stream cannot be read again.
 async function scanEntry(source, progress) {
+  // The Worker takes the zip reader in with the first image inside a zip.
+  if (typeof sigflipZip === 'undefined') await loadScript('zip.js');
   if (source.size === 0) {
     await drain(sigflipZip.stream(source.zip, source.entry));
     return {state: 'neither', empty: true};
@@ -315,7 +317,6 @@ async function drain(stream) {
 }
 
 if (inWorker) {
-  importScripts('zip.js');
   // The page learns at once whether the reader can start.
   loadCore().then(() => self.postMessage({ready: true}),
     (error) => self.postMessage({core: error.message}));
