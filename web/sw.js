@@ -22,6 +22,11 @@ self.addEventListener('activate', (event) => {
     .then(() => self.clients.claim()));
 });
 
+// Refreshes of the kept copies, one after another; a lookup that misses
+// while one is being written looks again once it is done (an engine may not
+// find an entry while it is being replaced).
+let writing = Promise.resolve();
+
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
@@ -29,17 +34,23 @@ self.addEventListener('fetch', (event) => {
   // that a rebuilt site is taken up on the following load. Both promises are
   // handed over within the event: an engine may refuse a later waitUntil.
   const opened = caches.open(CACHE);
+  const find = () => opened.then((cache) => cache.match(request, {ignoreSearch: true}));
   // Only a whole answer replaces the kept copy: a body cut off when the
   // network goes (the body is read first) must not cost the kept one.
   const fresh = fetch(request).then(async (response) => {
     if (response.ok) {
       const body = await response.clone().arrayBuffer();
-      await (await opened).put(request, new Response(body,
-        {status: response.status, statusText: response.statusText, headers: response.headers}));
+      const copy = new Response(body,
+        {status: response.status, statusText: response.statusText, headers: response.headers});
+      writing = writing.then(async () => (await opened).put(request, copy)).catch(() => {});
+      await writing;
     }
     return response;
   });
-  event.respondWith(opened.then((cache) => cache.match(request, {ignoreSearch: true}))
-    .then((kept) => kept || fresh));
+  event.respondWith(find().then(async (kept) => {
+    if (kept) return kept;
+    await writing;
+    return (await find()) || fresh;
+  }));
   event.waitUntil(fresh.then(() => {}, () => {}));
 });
