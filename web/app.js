@@ -54,6 +54,19 @@
     entries.forEach(show);
   });
 
+  // What is wrong with a zip, or with an image inside one, by the code that
+  // zip.js gives it.
+  const ZIP_WORDS = {'none': 'zipNone', '7z': 'zip7z', 'rar': 'zipRar', 'split': 'zipSplit',
+    'cut-off': 'zipCutOff', 'corrupt': 'zipCorrupt', 'encrypted': 'zipEncrypted', 'method': 'zipMethod',
+    'no-inflate': 'zipNoInflate', 'crc': 'zipCrc', 'short': 'zipShort', 'past-size': 'zipPastSize',
+    'data': 'zipData'};
+  function zipWords(problem) {
+    const key = ZIP_WORDS[problem.code];
+    if (!key) return t('unreadable');
+    if (problem.code === 'short' || problem.code === 'past-size') return count(key, problem.size || 0);
+    return t(key, {method: problem.method});
+  }
+
   // The reader needs WebAssembly; where it cannot start, the page says so
   // once, and takes no images, rather than blame each file.
   let coreProblem = null;
@@ -90,6 +103,7 @@
         if ('error' in event.data) {
           const error = new Error(event.data.error);
           error.name = event.data.name || 'Error';
+          if (event.data.zip) error.zip = event.data.zip;
           job.reject(error);
         } else {
           job.resolve(event.data.result);
@@ -173,7 +187,13 @@
   }
 
   const entries = [];
-  const keyOf = (file) => `${file.name}\u0000${file.size}\u0000${file.lastModified}`;
+  // An image inside a zip ({zip, entry, name, path, size}) is the zip's key
+  // and the entry's path and place.
+  const keyOf = (file) => (file.zip
+    ? `${keyOf(file.zip)}\u0000${file.path}\u0000${file.entry.offset}`
+    : `${file.name}\u0000${file.size}\u0000${file.lastModified}`);
+  // A row's name: an image inside a zip is "ENTRY in ZIP".
+  const rowName = (file) => (file.zip ? t('rowInZip', {name: file.name, zip: file.zip.name}) : file.name);
   const hasSignature = (e) => e.state === 'enabled' || e.state === 'disabled';
 
   function statusText(entry) {
@@ -184,15 +204,16 @@
       case 'disabled': return t('statusDisabled', {where: where(found.offset)});
       case 'neither':
         if (found && found.empty) return t('emptyFile');
-        if (found && found.zip) return t('zipArchive');
+        if (found && found.zip) return zipWords(found.zip);
         return t('neither');
-      default: return t(entry.error);
+      default: return typeof entry.error === 'function' ? entry.error() : t(entry.error);
     }
   }
 
   function show(entry) {
     const {li, found} = entry;
     li.dataset.state = entry.state;
+    if (entry.file) entry.nameNode.textContent = rowName(entry.file);
     if (hasSignature(entry)) li.dataset.offset = String(found.offset);
     else delete li.dataset.offset;
     if (hasSignature(entry) && found.header) {
@@ -216,8 +237,9 @@
     entry.button.hidden = !toggles;
     entry.button.disabled = entry.busy;
     // Named even while hidden, so that it is in the page's language when shown.
-    if (hasSignature(entry)) label(entry.button, verb(other(entry.state)), entry.file.name);
-    entry.way.textContent = hasSignature(entry) ? t(entry.handle ? 'writesInPlace' : 'offersCopy') : '';
+    if (hasSignature(entry)) label(entry.button, verb(other(entry.state)), rowName(entry.file));
+    entry.way.textContent = hasSignature(entry)
+      ? t(entry.handle ? 'writesInPlace' : entry.file.zip ? 'offersZipCopy' : 'offersCopy') : '';
     entry.note.textContent = hasSignature(entry) && entry.handle ? t('inPlaceNote') : '';
     entry.message.textContent = entry.said ? entry.said() : '';
     entry.message.classList.toggle('error', entry.saidError);
@@ -273,8 +295,18 @@
     show(entry);
     const file = entry.file;
     try {
-      const found = await scan(file, (done) => { entry.progress.value = done; },
-        () => { entry.queued = false; show(entry); });
+      if (file.problem) {
+        throw Object.assign(new Error(file.problem), {name: 'ZipError',
+          zip: {code: file.problem, method: file.method, size: file.size}});
+      }
+      // A zip becomes a row for each image inside it, in this row's place.
+      const images = file.zip ? null : await sigflipZip.open(file);
+      if (images !== null && images.length > 0) {
+        if (entry.file === file) openZip(entry, file, images);
+        return;
+      }
+      const found = images === null ? await scan(file, (done) => { entry.progress.value = done; },
+        () => { entry.queued = false; show(entry); }) : {state: 'neither', zip: {code: 'none'}};
       if (entry.file !== file) return;  // picked again meanwhile
       entry.found = found;
       entry.state = found.state;
@@ -285,24 +317,47 @@
         coreFailed(error.message);
         entry.error = 'coreRow';
       } else {
-        entry.error = error.message === 'not enough memory to read the image' ? 'noMemory' : 'unreadable';
+        const {zip} = error;
+        entry.error = error.name === 'ZipError' ? () => zipWords(zip)
+          : error.message === 'not enough memory to read the image' ? 'noMemory' : 'unreadable';
       }
     }
     entry.queued = false;
     show(entry);
     if (entries.includes(entry)) {
       const status = statusText(entry);
-      announce(t('announce', {name: entry.file.name, text: hasSignature(entry)
+      announce(t('announce', {name: rowName(entry.file), text: hasSignature(entry)
         ? t('statusDriver', {status, driver: describeDriver(entry.found.header)}) : status}));
     }
   }
 
+  // The rows of a zip's images take the place of the zip's own row; an
+  // image already listed from the same zip refreshes its row.
+  function openZip(row, zip, images) {
+    for (const image of images) {
+      const source = {zip, entry: image.entry, name: image.name, path: image.path,
+        size: image.size, problem: image.problem, method: image.method};
+      const key = keyOf(source);
+      const known = entries.find((e) => e.file && keyOf(e.file) === key);
+      if (known) {
+        if (!known.busy) setFile(known, source, null);
+      } else {
+        setFile(newRow(rowName(source), row), source, null);
+      }
+    }
+    removeEntry(row);
+  }
+
   function dropCopy(entry) {
-    if (entry.copy) URL.revokeObjectURL(entry.copy.url);
+    if (entry.copy) {
+      URL.revokeObjectURL(entry.copy.url);
+      sigflipZip.release(entry.copy.image);
+    }
     entry.copy = null;
   }
 
-  function newRow(name) {
+  // A new row at the end of the list, or before the row `before`.
+  function newRow(name, before) {
     const li = element('li');
     const entry = {file: null, handle: null, li, state: 'reading', queued: true, found: null,
       busy: false, quietUntil: 0, copy: null, error: '', said: null, saidError: false};
@@ -330,15 +385,20 @@
       if (hasSignature(entry)) act([entry], other(entry.state), true);
     });
     entry.remove.addEventListener('click', () => removeEntry(entry));
-    list.append(li);
-    entries.push(entry);
+    if (before) {
+      list.insertBefore(li, before.li);
+      entries.splice(entries.indexOf(before), 0, entry);
+    } else {
+      list.append(li);
+      entries.push(entry);
+    }
     return entry;
   }
 
   function setFile(entry, file, handle) {
     entry.file = file;
     entry.handle = handle;
-    entry.nameNode.textContent = file.name;
+    entry.nameNode.textContent = rowName(file);
     dropCopy(entry);
     say(entry, null);
     return read(entry);
@@ -418,36 +478,46 @@
   // once, a click for several leaves each link for the user's own click.
   async function copyRow(entry, found, single, edits) {
     const target = other(found.state);
+    const file = entry.file;
     say(entry, () => t('makingCopy'));
     let blob;
+    let image = null;
     try {
-      blob = await sigflipSave.makeCopy(entry.file, found, edits);
+      // An image inside a zip is unzipped again for its copy.
+      image = file.zip ? await sigflipZip.image(file.zip, file.entry) : file;
+      blob = await sigflipSave.makeCopy(image, found, edits);
     } catch (error) {
-      const why = error.name === 'ChangedError' ? 'noCopyChanged' : 'noCopyUnreadable';
-      say(entry, () => t(why), true);
+      if (image) sigflipZip.release(image);
+      const {zip} = error;
+      say(entry, error.name === 'ChangedError' ? () => t('noCopyChanged')
+        : error.name === 'ZipError' ? () => t('noCopyBecause', {reason: zipWords(zip)})
+          : error.name === 'QuotaExceededError' ? () => t('noCopyBecause', {reason: t('noSpace')})
+            : () => t('noCopyUnreadable'), true);
       return;
     }
     dropCopy(entry);
-    entry.copy = {state: target, name: entry.file.name, url: URL.createObjectURL(blob), blob,
-      savedTo: null};
+    entry.copy = {state: target, name: file.name, url: URL.createObjectURL(blob), blob,
+      image, savedTo: null};
     show(entry);
-    const name = entry.file.name;
+    // An image inside a zip is named with its zip, which is not changed.
+    const name = file.name;
+    const values = {name, zip: file.zip ? file.zip.name : '', saveAll: buttonName('saveAll')};
+    const inZip = file.zip ? 'Zip' : '';
     if (single) {
       entry.save.click();
-      say(entry, () => t(byState('offered', target), {name}));
+      say(entry, () => t(byState('offered', target) + inZip, values));
     } else {
       const folder = canSaveAll ? 'Folder' : '';
-      const saveAll = buttonName('saveAll');
       if (edits.length > 1) {
         const offsets = edits.map((e) => e.offset);
-        say(entry, () => count('readySeveral' + folder, edits.length, {name, places: places(offsets), saveAll}));
+        say(entry, () => count('readySeveral' + folder + inZip, edits.length,
+          {...values, places: places(offsets)}));
       } else {
-        say(entry, () => t(byState('ready', target) + folder, {name, saveAll}));
+        say(entry, () => t(byState('ready', target) + folder + inZip, values));
       }
     }
-    announce(t('announce', {name, text: entry.message.textContent}));
+    announce(t('announce', {name: rowName(file), text: entry.message.textContent}));
   }
-
   // The signatures a click writes in one image. A row's own button toggles,
   // as sigflip does: the signature found. "Disable all" leaves no enabled
   // signature, as sigflip-set does: an image with another inside it holds
@@ -528,7 +598,7 @@
       } finally {
         entry.busy = false;
         show(entry);
-        announce(t('announce', {name: entry.file.name, text: entry.message.textContent}));
+        announce(t('announce', {name: rowName(entry.file), text: entry.message.textContent}));
       }
     }
   });

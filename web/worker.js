@@ -6,11 +6,6 @@
 // plain script and calls scanImage itself.
 'use strict';
 
-const ZIP_SIGNATURE = [0x50, 0x4b, 0x03, 0x04];
-// The most enabled signatures that "Disable all" writes in one image, as
-// sigflip-set: an image with another image inside it holds two.
-const KEEP_MAX = 64;
-
 // The core comes in two builds: with wasm SIMD, and without it for engines
 // that have none (Safari before 16.4). This module, the smallest that uses a
 // SIMD instruction, validates only where the engine has SIMD.
@@ -91,6 +86,9 @@ const byobReads = (() => {
 const SCAN_WINDOW = (byobReads ? 8 : 16) * 1024 * 1024;
 const HEAP_WINDOW = 8 * 1024 * 1024;
 const READS_AHEAD = 4;
+// The most enabled signatures that "Disable all" writes in one image, as
+// sigflip-set: an image with another image inside it holds two.
+const KEEP_MAX = 64;
 
 const spareBuffers = [];
 const takeBuffer = () => (byobReads ? spareBuffers.pop() || new ArrayBuffer(SCAN_WINDOW) : null);
@@ -134,7 +132,8 @@ async function readWindow(file, start, end, buffer) {
 // One image at a time: each scan holds a window of the module's memory.
 let scanning = Promise.resolve();
 
-// Resolves to {state: 'neither', empty, zip} or {state: 'enabled' |
+// `file` is a File or an image inside a zip ({zip, entry, size} from
+// sigflipZip). Resolves to {state: 'neither', empty} or {state: 'enabled' |
 // 'disabled', offset, signature: the 11 bytes found, replacement: the 4 bytes
 // a toggle writes, header: {name, ioType, features, stub} or null when the
 // bytes after the signature are not a DLDI header}. progress(bytesRead) is
@@ -156,16 +155,34 @@ function cString(heap, at, max) {
   return text;
 }
 
+// With `all`, the scan keeps every enabled offset in `store`, a room of
+// KEEP_MAX offsets in the module's memory.
+function keepAll(core, scan, all) {
+  if (!all) return 0;
+  const store = core._malloc(8 * KEEP_MAX);
+  if (store) core._sigflip_scan_keep_all(scan, store, KEEP_MAX);
+  return store;
+}
+
+function withEveryEnabled(core, scan, found, all) {
+  if (all && found.state === 'enabled') {
+    const count = core._sigflip_scan_kept_count(scan);
+    if (count > KEEP_MAX) throw new Error(`more than ${KEEP_MAX} enabled signatures`);
+    found.enabled = Array.from({length: count}, (_, i) => core._sigflip_scan_kept(scan, i));
+  }
+  return found;
+}
+
 async function scanOne(file, progress, all) {
+  if (file.zip) return scanEntry(file, progress, all);
   if (file.size === 0) return {state: 'neither', empty: true};
   const core = await loadCore();
   const scan = core._sigflip_scan_new();
   const heap = core._malloc(HEAP_WINDOW);
-  const store = all ? core._malloc(8 * KEEP_MAX) : 0;
+  const store = scan ? keepAll(core, scan, all) : 0;
   const reads = [];
   try {
     if (!scan || !heap || (all && !store)) throw new Error('not enough memory to read the image');
-    if (all) core._sigflip_scan_keep_all(scan, store, KEEP_MAX);
     let requested = 0;
     const requestMore = () => {
       while (reads.length < READS_AHEAD && requested < file.size) {
@@ -181,10 +198,6 @@ async function scanOne(file, progress, all) {
       const read = reads.shift();
       const {buffer, length} = await read.done;
       const bytes = new Uint8Array(buffer, 0, length);
-      if (at === 0 && length >= 4 && ZIP_SIGNATURE.every((b, i) => bytes[i] === b)) {
-        giveBack(buffer);
-        return {state: 'neither', zip: true};
-      }
       if (length !== read.size) {
         giveBack(buffer);
         throw new Error('the file changed while it was read');
@@ -203,34 +216,10 @@ async function scanOne(file, progress, all) {
     }
     const offset = core._sigflip_toggle_offset(scan);
     if (offset < 0) return {state: 'neither'};
-    const signature = core._sigflip_toggle_signature(scan);
-    const replacement = core._sigflip_toggle_bytes(scan);
-    const found = {
-      state: core._sigflip_toggle_disables(scan) ? 'enabled' : 'disabled',
-      offset,
-      signature: Array.from(core.HEAPU8.subarray(signature, signature + 11)),
-      replacement: Array.from(core.HEAPU8.subarray(replacement, replacement + 4)),
-      header: null,
-    };
-    if (all && found.state === 'enabled') {
-      const count = core._sigflip_scan_kept_count(scan);
-      if (count > KEEP_MAX) throw new Error(`more than ${KEEP_MAX} enabled signatures`);
-      found.enabled = Array.from({length: count}, (_, i) => core._sigflip_scan_kept(scan, i));
-    }
     // The header after the signature, read by the core's own reader.
     const wanted = core._sigflip_header_length();
     const after = new Uint8Array(await file.slice(offset, offset + wanted).arrayBuffer());
-    core.HEAPU8.set(after, heap);
-    const header = core._sigflip_header_read(heap, after.length);
-    if (header) {
-      found.header = {
-        name: cString(core.HEAPU8, core._sigflip_header_name(header), 48),
-        ioType: cString(core.HEAPU8, core._sigflip_header_io_type(header), 4),
-        features: core._sigflip_header_features(header) >>> 0,
-        stub: core._sigflip_header_stub(header) === 1,
-      };
-    }
-    return found;
+    return withEveryEnabled(core, scan, whatWasFound(core, scan, heap, after), all);
   } finally {
     // Windows still being read when the scan ended are not needed; their
     // buffers come back for the next image.
@@ -238,6 +227,119 @@ async function scanOne(file, progress, all) {
     if (heap) core._free(heap);
     if (store) core._free(store);
     if (scan) core._sigflip_scan_free(scan);
+  }
+}
+
+// The scan's answer, with the bytes that follow the signature found.
+function whatWasFound(core, scan, heap, after) {
+  const signature = core._sigflip_toggle_signature(scan);
+  const replacement = core._sigflip_toggle_bytes(scan);
+  const found = {
+    state: core._sigflip_toggle_disables(scan) ? 'enabled' : 'disabled',
+    offset: core._sigflip_toggle_offset(scan),
+    signature: Array.from(core.HEAPU8.subarray(signature, signature + 11)),
+    replacement: Array.from(core.HEAPU8.subarray(replacement, replacement + 4)),
+    header: null,
+  };
+  core.HEAPU8.set(after, heap);
+  const header = core._sigflip_header_read(heap, after.length);
+  if (header) {
+    found.header = {
+      name: cString(core.HEAPU8, core._sigflip_header_name(header), 48),
+      ioType: cString(core.HEAPU8, core._sigflip_header_io_type(header), 4),
+      features: core._sigflip_header_features(header) >>> 0,
+      stub: core._sigflip_header_stub(header) === 1,
+    };
+  }
+  return found;
+}
+
+// An image inside a zip: its bytes come as a stream, which has to be read to
+// its end even once the scan is complete, as only the end says whether they
+// are the zip's (sizes, CRC-32). Chunks are gathered into one window of the
+// module's memory; the bytes after a signature are kept as they pass, since
+// a stream cannot be read again.
+async function scanEntry(source, progress, all) {
+  // The Worker takes the zip reader in with the first image inside a zip.
+  if (typeof sigflipZip === 'undefined') await loadScript('zip.js');
+  if (source.size === 0) {
+    await drain(sigflipZip.stream(source.zip, source.entry));
+    return {state: 'neither', empty: true};
+  }
+  const core = await loadCore();
+  const scan = core._sigflip_scan_new();
+  const heap = core._malloc(HEAP_WINDOW);
+  const store = scan ? keepAll(core, scan, all) : 0;
+  const stream = sigflipZip.stream(source.zip, source.entry);
+  const reader = stream.getReader();
+  const held = {stream, reader};
+  readersInUse.add(held);
+  try {
+    if (!scan || !heap || (all && !store)) throw new Error('not enough memory to read the image');
+    const wanted = core._sigflip_header_length();
+    let complete = false;
+    let fed = 0;         // bytes handed to the scan
+    let fill = 0;        // bytes waiting in the window
+    let offset = -1;     // the signature found so far
+    let after = null;    // the bytes from it on, as far as they came
+    let previous = new Uint8Array(0);  // the last bytes of the window before
+    const feed = () => {
+      if (fill === 0) return;
+      const window = core.HEAPU8.subarray(heap, heap + fill);
+      if (!complete) complete = core._sigflip_scan_feed(scan, heap, fill) === 1;
+      const now = core._sigflip_toggle_offset(scan);
+      if (now >= 0 && now !== offset) {
+        // A signature straddling two windows starts in the last few bytes of
+        // the one before.
+        offset = now;
+        const from = offset - (fed - previous.length);
+        const joined = new Uint8Array(previous.length + fill);
+        joined.set(previous);
+        joined.set(window, previous.length);
+        after = joined.slice(from, from + wanted);
+      } else if (after && after.length < wanted) {
+        const more = window.subarray(0, wanted - after.length);
+        const longer = new Uint8Array(after.length + more.length);
+        longer.set(after);
+        longer.set(more, after.length);
+        after = longer;
+      }
+      previous = window.slice(Math.max(0, fill - 16));
+      fed += fill;
+      fill = 0;
+      progress(fed);
+    };
+    for (;;) {
+      const {value, done} = await reader.read();
+      if (done) break;
+      for (let at = 0; at < value.length;) {
+        const take = Math.min(value.length - at, HEAP_WINDOW - fill);
+        core.HEAPU8.set(value.subarray(at, at + take), heap + fill);
+        fill += take;
+        at += take;
+        if (fill === HEAP_WINDOW) feed();
+      }
+    }
+    feed();
+    if (offset < 0) return {state: 'neither'};
+    return withEveryEnabled(core, scan, whatWasFound(core, scan, heap, after), all);
+  } finally {
+    readersInUse.delete(held);
+    reader.cancel().catch(() => {});
+    if (heap) core._free(heap);
+    if (store) core._free(store);
+    if (scan) core._sigflip_scan_free(scan);
+  }
+}
+
+async function drain(stream) {
+  const reader = stream.getReader();
+  const held = {stream, reader};
+  readersInUse.add(held);
+  try {
+    while (!(await reader.read()).done);
+  } finally {
+    readersInUse.delete(held);
   }
 }
 
@@ -253,7 +355,7 @@ if (inWorker) {
       self.postMessage({id, result});
     } catch (error) {
       self.postMessage({id, error: String(error && error.message ? error.message : error),
-        name: error && error.name});
+        name: error && error.name, zip: error && error.zip});
     }
   };
 }

@@ -15,6 +15,8 @@ import path from 'node:path';
 import {pathToFileURL} from 'node:url';
 import vm from 'node:vm';
 
+import {imageTable} from './table.mjs';
+
 const KEPT = 'sigflip-language';
 const MIB = 1024 * 1024;
 
@@ -62,7 +64,11 @@ export default async function (b, t) {
 
   // A small table of images: a stub, two drivers, a header cut short,
   // nothing, an empty file, one byte, one past a MiB.
-  const table = [];
+  // The usual table of images (all but the one past 4 GiB, read nine
+  // times over here), then one byte, one past a MiB, two enabled
+  // signatures, a release zip and a 7z.
+  const table = [...imageTable(t)].filter(([name]) => name !== 'big.nds')
+    .map(([name, i]) => ({name, file: i.path, size: i.size}));
   const image = (name, size, at, form, h) => {
     const bytes = t.filler(size);
     if (form) {
@@ -73,40 +79,64 @@ export default async function (b, t) {
     fs.writeFileSync(file, bytes);
     table.push({name, file, bytes, size, at});
   };
-  image('stub enabled.nds', 4000, 512, t.ENABLED, t.STUB);
-  image('r4 disabled.nds', 9000, 8192, t.DISABLED, t.R4);
-  image('m3 enabled.nds', 3000, 1000, t.ENABLED, t.M3);
-  image('cut short.nds', 300, 250, t.DISABLED, t.STUB);
-  image('neither.nds', 4096);
-  image('empty.nds', 0);
   image('one byte.nds', 1);
   image('big disabled.nds', 3 * MIB + 17, 3 * MIB - 100, t.DISABLED);
-  const r4 = table[1];
+  // Two enabled signatures, both disabled by "Disable all".
+  image('two enabled.nds', 6000, 4096, t.ENABLED);
+  t.ENABLED.copy(table[table.length - 1].bytes, 512);
+  t.header(table[table.length - 1].bytes, 512, t.STUB);
+  fs.writeFileSync(table[table.length - 1].file, table[table.length - 1].bytes);
+  // A release zip with one image in a folder, stored, and a 7z by mistake.
+  const zipped = t.filler(5000);
+  t.ENABLED.copy(zipped, 700);
+  t.header(zipped, 700, t.R4);
+  fs.writeFileSync(path.join(folder, 'game.nds'), zipped);
+  const release = path.join(folder, 'release.zip');
+  execFileSync('python3', ['-c', 'import sys, zipfile\n' +
+    'with zipfile.ZipFile(sys.argv[1], "w") as z: z.write(sys.argv[2], "game/game.nds")',
+  release, path.join(folder, 'game.nds')]);
+  table.push({name: 'release.zip', file: release, size: fs.statSync(release).size});
+  const sevenZip = Buffer.concat([Buffer.from([0x37, 0x7a, 0xbc, 0xaf, 0x27, 0x1c, 0, 4]), t.filler(200)]);
+  fs.writeFileSync(path.join(folder, 'odd.7z'), sevenZip);
+  table.push({name: 'odd.7z', file: path.join(folder, 'odd.7z'), size: sevenZip.length});
+  const r4 = table.find((i) => i.name === 'r4 disabled.nds');
+  r4.bytes = fs.readFileSync(r4.file);
 
   // What each row must say in `tag`, from its catalog and the browser's own
   // number forms and plural rules.
   async function expected(tag) {
     const c = catalogs[tag];
-    const counts = [...new Set(table.map((i) => i.size)), 512, 8192, 1000, 250, 3 * MIB - 100];
+    const counts = [...new Set(table.map((i) => i.size)), 512, 8192, 1000, 250, 3 * MIB - 100, 700, 4096,
+      5000, 64, 16 * MIB - 5];
     const forms = await b.run((language, ns) => ns.map((n) => [n, new Intl.NumberFormat(language).format(n),
       new Intl.PluralRules(language).select(n)]), tag, counts);
     const number = new Map(forms.map(([n, text]) => [n, text]));
     const plural = new Map(forms.map(([n, , form]) => [n, form]));
     const bytes = (n) => fill(c.bytes[plural.get(n)] || c.bytes.other, {n: number.get(n)});
     const where = (n) => `0x${n.toString(16)} (${number.get(n)})`;
-    const tenths = await b.run((language) => new Intl.NumberFormat(language,
-      {minimumFractionDigits: 1, maximumFractionDigits: 1, useGrouping: false}).format((3 * 1024 * 1024 + 17) / (1024 * 1024)), tag);
+    const [tenths, seventeen] = await b.run((language, sizes) => sizes.map((n) => new Intl.NumberFormat(language,
+      {minimumFractionDigits: 1, maximumFractionDigits: 1, useGrouping: false}).format(n / (1024 * 1024))),
+    tag, [3 * MIB + 17, 17 * MIB]);
     return {
       'stub enabled.nds': [bytes(4000), fill(c.statusEnabled, {where: where(512)}), c.stub],
       'r4 disabled.nds': [bytes(9000), fill(c.statusDisabled, {where: where(8192)}),
         fill(c.driverSlots, {name: t.R4.name, ioType: t.R4.ioType, io: c.readsWrites, slots: c.slotDs})],
       'm3 enabled.nds': [fill(c.driverSlots, {name: t.M3.name, ioType: t.M3.ioType, io: c.readsOnly, slots: c.slotGba})],
       'cut short.nds': [bytes(300), c.notHeader],
+      'bad version.nds': [fill(c.statusEnabled, {where: where(64)}), c.notHeader],
+      'window edge.nds': [fill(c.sizeMiB, {bytes: bytes(17 * MIB), mib: seventeen}),
+        fill(c.statusDisabled, {where: where(16 * MIB - 5)})],
+      'archive.zip': [c.zipCutOff],
       'neither.nds': [c.neither],
       'empty.nds': [bytes(0), c.emptyFile],
       'one byte.nds': [bytes(1), c.neither],
       'big disabled.nds': [fill(c.sizeMiB, {bytes: bytes(3 * MIB + 17), mib: tenths}),
         fill(c.statusDisabled, {where: where(3 * MIB - 100)})],
+      'two enabled.nds': [fill(c.statusEnabled, {where: where(512)}), c.stub],
+      [fill(c.rowInZip, {name: 'game.nds', zip: 'release.zip'})]: [bytes(5000),
+        fill(c.statusEnabled, {where: where(700)}), c.offersZipCopy,
+        fill(c.driverSlots, {name: t.R4.name, ioType: t.R4.ioType, io: c.readsWrites, slots: c.slotDs})],
+      'odd.7z': [c.zip7z],
     };
   }
 
@@ -162,7 +192,8 @@ export default async function (b, t) {
     await b.settled(table.length);
     await b.click('#disable-all');
     await b.settled(table.length);
-    const ready = await b.run(() => document.querySelector('#files li .message').textContent);
+    const ready = await b.run(() => Object.fromEntries([...document.querySelectorAll('#files li')]
+      .map((li) => [li.querySelector('.name').textContent, li.querySelector('.message').textContent])));
     let rows = table.length;
     if (await canFolders()) {
       await b.run(async () => {
@@ -175,7 +206,7 @@ export default async function (b, t) {
     // Gone since it was picked: no engine can read it, whatever it checks.
     fs.rmSync(r4.file);
     try {
-      await b.click('#files li:nth-child(2) button.toggle');
+      await b.clickRow('r4 disabled.nds', 'button.toggle');
       await b.settled(rows);
     } finally {
       fs.writeFileSync(r4.file, r4.bytes);
@@ -205,7 +236,7 @@ export default async function (b, t) {
     }
     // A row's own button offers its copy at once.
     if (b.can && b.can.downloads) {
-      await b.click('#files li:nth-child(4) button.toggle');
+      await b.clickRow('cut short.nds', 'button.toggle');
       await b.settled(rows);
     }
     return ready;
@@ -229,10 +260,20 @@ export default async function (b, t) {
         const row = byName.get(name);
         t.check(`${tag}: ${name} says its words`, words, words.filter((w) => row && row.text.includes(w)));
       }
-      const ready = await b.run(() => typeof window.showDirectoryPicker === 'function');
-      const readyWords = fill(ready ? c.readyDisabledFolder : c.readyDisabled,
-        {name: 'stub enabled.nds', saveAll: c.saveAll.replace(/\s*…$/u, '')});
-      t.check(`${tag}: "Disable all" says the copy is ready`, readyWords, readyMessage);
+      const folderToo = await b.run(() => typeof window.showDirectoryPicker === 'function') ? 'Folder' : '';
+      const saveAll = c.saveAll.replace(/\s*…$/u, '');
+      const zipRow = fill(c.rowInZip, {name: 'game.nds', zip: 'release.zip'});
+      const [two, form] = await b.run((language, items) => [
+        new Intl.ListFormat(language === 'en' ? 'en-GB' : language, {type: 'conjunction'}).format(items),
+        new Intl.PluralRules(language).select(2)], tag, [`0x200 (512)`, `0x1000 (${await b.run((l) =>
+        new Intl.NumberFormat(l).format(4096), tag)})`]);
+      const several = c['readySeveral' + folderToo];
+      t.check(`${tag}: "Disable all" says each copy is ready, of an image inside a zip and of two signatures`, [
+        fill(c['readyDisabled' + folderToo], {name: 'stub enabled.nds', saveAll}),
+        fill(c['readyDisabled' + folderToo + 'Zip'], {name: 'game.nds', zip: 'release.zip', saveAll}),
+        fill(several[form] || several.other, {name: 'two enabled.nds', n: 2, places: two, saveAll})],
+      [readyMessage['stub enabled.nds'], readyMessage[zipRow], readyMessage['two enabled.nds']]);
+      t.check(`${tag}: a 7z says what it is, as an error`, 'error', (byName.get('odd.7z') || {}).state);
       if (await b.run(() => typeof window.showDirectoryPicker === 'function')) {
         t.check(`${tag}: the copies saved into a folder say where, and under which name`,
           [fill(c.savedDisabledAs, {folder: 'card', saved: 'stub enabled (1).nds', name: 'stub enabled.nds'}),

@@ -37,8 +37,10 @@ export function imageTable(t) {
   image('neither.nds', 4096, [[100, ENABLED.subarray(0, 10)]], {state: 'neither',
     words: ['neither form of the signature: nothing to toggle']});
   image('empty.nds', 0, [], {state: 'neither', words: ['empty file']});
+  // A zip's first bytes and nothing of a zip after them: opened as a zip
+  // (zip_checks.mjs has real ones), it is one cut off before its directory.
   image('archive.zip', 600, [[0, Buffer.from([0x50, 0x4b, 0x03, 0x04])], [200, ENABLED, STUB]],
-    {state: 'neither', words: ['a zip archive: extract the image from it first']});
+    {state: 'error', words: ['the zip is cut off: it ends before what its directory says; download it again']});
   // Windows of 8 and 16 MiB both end at 16 MiB.
   image('window edge.nds', 17 * MIB, [[16 * MIB - 5, DISABLED]], {state: 'disabled', offset: 16 * MIB - 5,
     form: DISABLED, driver: null, ioType: null, words: [NOT_A_HEADER]});
