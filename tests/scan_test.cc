@@ -64,6 +64,15 @@ struct ScanCase {
   std::vector<std::string> patterns;
 };
 
+// Bytes drawn from the patterns' own few letters, so that partial, shared
+// and overlapping matches abound.
+std::string random_over_patterns(std::mt19937& rng, std::size_t length) {
+  const std::string alphabet = "ab\xED";
+  std::string s(length, ' ');
+  for (char& c : s) c = alphabet[rng() % alphabet.size()];
+  return s;
+}
+
 const std::string kEnabled = "\xED\xA5\x8D\xBF Chishm";
 const std::string kDisabled = "KWEL Chishm";
 
@@ -106,11 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScanTable, ::testing::ValuesIn(kCases),
 // overlapping matches; random windows put them across edges.
 TEST(Scan, AgreesWithReferenceOnRandomFilesAndWindows) {
   std::mt19937 rng(8);
-  const std::string alphabet = "ab\xED";
   auto random_string = [&](std::size_t length) {
-    std::string s(length, ' ');
-    for (char& c : s) c = alphabet[rng() % alphabet.size()];
-    return s;
+    return random_over_patterns(rng, length);
   };
   for (int round = 0; round < 3000; ++round) {
     const std::size_t m = 1 + rng() % 5;
@@ -145,11 +151,8 @@ TEST(Scan, OffsetsPastFourGiB) {
 // the second pattern's lowest offset wherever it lies.
 TEST(Scan, KeepsEveryMatchOfTheFirstPatternWhenAsked) {
   std::mt19937 rng(21);
-  const std::string alphabet = "ab\xED";
   auto random_string = [&](std::size_t length) {
-    std::string s(length, ' ');
-    for (char& c : s) c = alphabet[rng() % alphabet.size()];
-    return s;
+    return random_over_patterns(rng, length);
   };
   for (int round = 0; round < 3000; ++round) {
     const std::size_t m = 1 + rng() % 4;
