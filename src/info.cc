@@ -60,15 +60,33 @@ std::string quoted(const char* text) {
   return out;
 }
 
+// The reason for a lock that failed: a string that outlives the call.
+const char* lock_error() {
+  static std::string text;
+  text = "the image could not be locked: ";
+  text += errno != 0 ? std::strerror(errno) : "the system gave no reason";
+  return text.c_str();
+}
+
 const char* read_error() { return errno != 0 ? std::strerror(errno) : CHANGED; }
 
 }  // namespace
 
-ImageReport inspect_image(const char* path, const ImageOps& ops) {
+ImageReport inspect_image(const char* path, const ImageOps& ops,
+                          const LockWait* wait) {
   ImageReport report{};
   report.toggle = {NOT_FOUND, false, nullptr, nullptr};
   std::FILE* image = open_image_to_read(path, &report.error);
   if (image == nullptr) return report;
+  // A shared lock: a sigflip or sigflip-set run that is editing the image
+  // is waited for, so that what is read is never half an edit; other
+  // readers are not held back.
+  errno = 0;
+  if (lock_image_to_read(image, wait) == IMAGE_LOCK_FAILED) {
+    report.error = lock_error();
+    std::fclose(image);
+    return report;
+  }
 
   Scan scan;
   start_signature_scan(&scan);
@@ -106,8 +124,7 @@ ImageReport inspect_image(const char* path, const ImageOps& ops) {
 
 std::string report_line(const char* path, const ImageReport& report,
                         bool terminal) {
-  std::string line = terminal ? terminal_name(path) : line_name(path);
-  line += ": ";
+  std::string line = shown_name(terminal, path) + ": ";
   line += state_of(report);
   if (report.error != nullptr) {
     line += ": ";
@@ -154,8 +171,7 @@ int run_info(int argc, char* argv[], std::FILE* out, std::FILE* err) {
     case OPTIONS_VERSION:
       return report_version(out, err, PROGRAM);
     case OPTIONS_WRONG:
-      write_text(err, USAGE);
-      std::fflush(err);
+      report_usage(err, PROGRAM, options, USAGE);
       return INFO_USAGE;
     default:
       break;
@@ -165,7 +181,10 @@ int run_info(int argc, char* argv[], std::FILE* out, std::FILE* err) {
   int status = INFO_ALL_READ;
   if (start_report(&report, out, err, PROGRAM) == 0) {
     for (char* path : options.images) {
-      const ImageReport image = inspect_image(path);
+      WaitNotice notice{err, PROGRAM, path};
+      LockWait wait{};
+      const ImageReport image =
+          inspect_image(path, PLATFORM_IMAGE_OPS, lock_wait(&notice, &wait));
       if (image.error != nullptr) status = INFO_SOME_FAILED;
       const std::string line = options.json
                                    ? report_json(path, image)

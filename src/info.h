@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dldi.h"
+#include "platform.h"
 #include "sigflip.h"
 
 // Exit statuses.
@@ -26,8 +27,11 @@ struct ImageReport {
 // Reads the image at `path` (UTF-8) once, up to the signature that wins,
 // and the header after it with `ops.read_at`, which must begin with that
 // signature still: else the file changed in between, and that is the error.
+// Under a shared lock (`wait`, when given, is told after a second of
+// waiting for it).
 ImageReport inspect_image(const char* path,
-                          const ImageOps& ops = PLATFORM_IMAGE_OPS);
+                          const ImageOps& ops = PLATFORM_IMAGE_OPS,
+                          const LockWait* wait = nullptr);
 
 // The report's line for one image, and its JSON object (one line, no line
 // end); `terminal` says whether the line goes to a terminal.

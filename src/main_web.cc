@@ -39,8 +39,7 @@ EMSCRIPTEN_KEEPALIVE void sigflip_scan_keep_all(Scan* scan, Offset* store,
 EMSCRIPTEN_KEEPALIVE double sigflip_scan_kept_count(const Scan* scan) {
   return static_cast<double>(scan->all_count);
 }
-EMSCRIPTEN_KEEPALIVE double sigflip_scan_kept(const Scan* scan,
-                                              std::size_t i) {
+EMSCRIPTEN_KEEPALIVE double sigflip_scan_kept(const Scan* scan, std::size_t i) {
   return i < scan->all_count && i < scan->all_capacity
              ? static_cast<double>(scan->all[i])
              : -1.0;

@@ -56,6 +56,15 @@ bool is_bidi_control(unsigned long c) {
          (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
+// U+2028 and U+2029 end a line for readers that split lines as Unicode
+// does, as NEL does.
+bool is_line_separator(unsigned long c) { return c == 0x2028 || c == 0x2029; }
+
+// What a terminal must not be handed as it is.
+bool is_hidden_on_terminal(unsigned long c) {
+  return is_bidi_control(c) || is_line_separator(c);
+}
+
 }  // namespace
 
 std::string terminal_name(const char* name) {
@@ -65,7 +74,7 @@ std::string terminal_name(const char* name) {
   while (n > 0) {
     const std::size_t length = utf8_sequence_length(p, n);
     if (length == 0 || (length == 1 && is_c0_or_del(*p)) || is_c1(p, length) ||
-        is_bidi_control(code_point(p, length))) {
+        is_hidden_on_terminal(code_point(p, length))) {
       out += '?';
       const std::size_t skip = length == 0 ? 1 : length;
       p += skip;
@@ -122,7 +131,7 @@ std::string json_string(const char* text) {
     } else if (c == '\r') {
       out += "\\r";
     } else if (c < 0x20 || c == 0x7F || is_c1(p, length) ||
-               is_bidi_control(code_point(p, length))) {
+               is_hidden_on_terminal(code_point(p, length))) {
       std::snprintf(escape, sizeof escape, "\\u%04lx", code_point(p, length));
       out += escape;
     } else {

@@ -15,8 +15,9 @@ std::size_t utf8_sequence_length(const unsigned char* text, std::size_t n);
 
 // The name as a terminal may show it, the way `ls` does: each control
 // character (C0, DEL and the C1 range), each bidirectional format character
-// (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069) and each
-// byte that is not part of valid UTF-8 becomes one '?'.
+// (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069), each line
+// or paragraph separator (U+2028, U+2029) and each byte that is not part of
+// valid UTF-8 becomes one '?'.
 std::string terminal_name(const char* name);
 
 // The name on one line of a report that is not a terminal: each control
@@ -25,11 +26,11 @@ std::string terminal_name(const char* name);
 std::string line_name(const char* name);
 
 // The text as the inside of a JSON string: quotes, backslashes and control
-// characters escaped (C1 controls and the bidirectional format characters
-// too, as \uXXXX, so that the text is safe on a terminal and
-// reads back the same), valid UTF-8 kept, and each byte that is not part of
-// valid UTF-8 written as \udcXX (XX its value), as Python's surrogateescape
-// reads it back into the same bytes.
+// characters escaped (C1 controls, the bidirectional format characters and
+// U+2028 and U+2029 too, as \uXXXX, so that the text is safe on a terminal,
+// keeps to one line for any reader and reads back the same), valid UTF-8 kept,
+// and each byte that is not part of valid UTF-8 written as \udcXX (XX its
+// value), as Python's surrogateescape reads it back into the same bytes.
 std::string json_string(const char* text);
 
 #endif  // SIGFLIP_NAMES_H_

@@ -41,15 +41,57 @@ std::FILE* open_image_to_read(const char* path, const char** reason);
 std::FILE* open_image_again_to_write(std::FILE* image, const char* path,
                                      const char** reason);
 
-// Waits for an exclusive lock on the image that every sigflip run takes
-// before it reads and keeps until the image is closed: a whole-file lock,
-// or where the file system has none, a record lock on a byte far past the
-// end. Other programs are not held back by it. Returns 0, or -1 on failure;
-// a file system that has no locks of either kind counts as success. An
-// image open for reading only gets a shared record lock where there is no
-// whole-file lock (a record lock for writing needs a writable descriptor):
-// it holds back sigflip's runs, not another reader's.
-int lock_image(std::FILE* image);
+// Told once when a lock has been waited for a second, so that a run whose
+// messages go to a terminal can say which image it waits for.
+struct LockWait {
+  void (*say)(void* context);
+  void* context;
+};
+
+// What a lock call got. Every sigflip run that reads an image takes a lock
+// on it before it reads and keeps it until the image is closed: a
+// whole-file lock, or where the file system has none, a record lock on one
+// byte far past the end. Other programs are not held back by it.
+constexpr int IMAGE_LOCK_FAILED = -1;
+// Exclusive, or the file system has no locks of either kind (the run goes
+// on unlocked).
+constexpr int IMAGE_LOCK_EXCLUSIVE = 0;
+// Shared only: the image is open for reading only, and the file system
+// gives an exclusive lock only to a descriptor open for writing.
+constexpr int IMAGE_LOCK_SHARED = 1;
+
+// Waits for an exclusive lock on an image open for reading and writing.
+// Returns IMAGE_LOCK_EXCLUSIVE, or IMAGE_LOCK_FAILED with errno set. `wait`,
+// when given, is told after a second of waiting.
+int lock_image(std::FILE* image, const LockWait* wait = nullptr);
+
+// Waits for a shared lock on an image open for reading: it waits for a
+// run that holds the exclusive one, and holds back no other reader.
+// Returns IMAGE_LOCK_SHARED (IMAGE_LOCK_EXCLUSIVE where the file system has no
+// locks), or IMAGE_LOCK_FAILED.
+int lock_image_to_read(std::FILE* image, const LockWait* wait = nullptr);
+
+// Waits for the lock of a run that may write, on an image open for reading
+// only (so that an image already as asked is never opened for writing):
+// IMAGE_LOCK_EXCLUSIVE where that descriptor can hold one; else
+// IMAGE_LOCK_SHARED, and before its first write the run must call
+// relock_image_to_write and then read the image again, as another run may have
+// written in between.
+int lock_image_to_edit(std::FILE* image, const LockWait* wait = nullptr);
+
+// Lets go of the shared lock that lock_image_to_edit took on `image` and
+// waits for the exclusive one on `writer`, the same file open for writing.
+// Returns IMAGE_LOCK_EXCLUSIVE, or IMAGE_LOCK_FAILED.
+int relock_image_to_write(std::FILE* image, std::FILE* writer,
+                          const LockWait* wait = nullptr);
+
+// Hold back the signals that would end the run (^C, SIGTERM, SIGHUP and the
+// like; on Windows the console's ^C, ^Break and close) from the first write
+// of an image until it is finished, synced or put back, and its line is
+// written. A signal that came meanwhile then ends the run as it would have
+// (with its usual status). SIGKILL cannot be held.
+void hold_signals();
+void release_signals();
 
 // 64-bit fseek and ftell: images of 2 GiB and more are normal.
 int seek_image(std::FILE* stream, std::int64_t offset, int whence);

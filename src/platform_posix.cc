@@ -4,10 +4,12 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 #include "platform.h"
 
@@ -142,17 +144,30 @@ int open_regular(const char* path, int access, const char** reason) {
   return fd;
 }
 
+// The image's stream, unbuffered: a run that reads the image again (after
+// waiting for a lock, or to see what a failure left) must get the file's
+// bytes, never what a buffer kept from the first read.
+std::FILE* stream_of(int fd, const char* mode, const char** reason) {
+  std::FILE* stream = fdopen(fd, mode);
+  if (stream == nullptr) {
+    *reason = std::strerror(errno);
+    close(fd);
+    return nullptr;
+  }
+  if (std::setvbuf(stream, nullptr, _IONBF, 0) != 0) {
+    *reason = std::strerror(errno);
+    std::fclose(stream);
+    return nullptr;
+  }
+  return stream;
+}
+
 std::FILE* open_stream(const char* path, bool writable, const char** reason) {
   const char* ignored = nullptr;
   if (reason == nullptr) reason = &ignored;
   const int fd = open_regular(path, writable ? O_RDWR : O_RDONLY, reason);
   if (fd < 0) return nullptr;
-  std::FILE* stream = fdopen(fd, writable ? "r+b" : "rb");
-  if (stream == nullptr) {
-    *reason = std::strerror(errno);
-    close(fd);
-  }
-  return stream;
+  return stream_of(fd, writable ? "r+b" : "rb", reason);
 }
 
 // A lock call that this file system does not have, rather than one that
@@ -162,14 +177,36 @@ bool no_such_lock(int error) {
          error == EINVAL;
 }
 
-// A write lock on one byte far past any image's end: it serialises sigflip
-// runs and holds back no other program's own record locks on the image. A
-// descriptor open for reading only can hold a read lock there, no more.
-int record_lock(int fd, int command) {
-  const int access = fcntl(fd, F_GETFL);
-  if (access < 0) return -1;
+// How long a lock is waited for in silence before the run says so, in
+// steps of POLL_NS.
+constexpr int POLLS_BEFORE_SAYING = 50;
+constexpr long POLL_NS = 20 * 1000 * 1000;
+
+bool held_by_another(int error) {
+  return error == EWOULDBLOCK || error == EAGAIN || error == EACCES;
+}
+
+// One attempt at a lock of `type` (F_RDLCK, F_WRLCK) on `fd`, waiting for
+// it or not; returns 0 or -1 with errno.
+using LockAttempt = int (*)(int fd, short type, bool waits);
+
+int attempt_flock(int fd, short type, bool waits) {
+  const int operation =
+      (type == F_WRLCK ? LOCK_EX : LOCK_SH) | (waits ? 0 : LOCK_NB);
+  int tries = 0;
+  while (flock(fd, operation) != 0) {
+    if (!interrupted(&tries)) return -1;
+  }
+  return 0;
+}
+
+// A record lock on one byte far past any image's end: it serialises
+// sigflip runs and holds back no other program's own record locks on the
+// image. A descriptor open for reading only can hold a read lock there, no
+// more.
+int attempt_record(int fd, short type, int command) {
   struct flock lock {};
-  lock.l_type = (access & O_ACCMODE) == O_RDONLY ? F_RDLCK : F_WRLCK;
+  lock.l_type = type;
   lock.l_whence = SEEK_SET;
   lock.l_start = static_cast<off_t>(INT64_MAX - 1);
   lock.l_len = 1;
@@ -178,6 +215,71 @@ int record_lock(int fd, int command) {
     if (!interrupted(&tries)) return -1;
   }
   return 0;
+}
+
+#if defined(F_OFD_SETLKW)
+// An open file description's own record lock: two descriptors of one run
+// do not share it, as they do a process's.
+int attempt_ofd(int fd, short type, bool waits) {
+  return attempt_record(fd, type, waits ? F_OFD_SETLKW : F_OFD_SETLK);
+}
+#endif
+
+int attempt_process(int fd, short type, bool waits) {
+  return attempt_record(fd, type, waits ? F_SETLKW : F_SETLK);
+}
+
+// Takes the lock, waiting as long as another holds it; with `wait`, it
+// first looks without waiting for a second, and then says so.
+int take(LockAttempt attempt, int fd, short type, const LockWait* wait) {
+  if (wait == nullptr || wait->say == nullptr) return attempt(fd, type, true);
+  for (int i = 0; i < POLLS_BEFORE_SAYING; ++i) {
+    if (attempt(fd, type, false) == 0) return 0;
+    if (!held_by_another(errno)) return -1;
+    struct timespec pause {
+      0, POLL_NS
+    };
+    while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {
+    }
+  }
+  wait->say(wait->context);
+  return attempt(fd, type, true);
+}
+
+// The record lock where there is no whole-file one: the open file
+// description's own where the system has them, a process-wide one
+// otherwise (which this one file is). Returns 0, 1 when the file system has
+// no record locks either, or -1.
+int record_lock(int fd, short type, const LockWait* wait) {
+#if defined(F_OFD_SETLKW)
+  if (take(attempt_ofd, fd, type, wait) == 0) return 0;
+  if (!no_such_lock(errno)) return -1;
+#endif
+  if (take(attempt_process, fd, type, wait) == 0) return 0;
+  if (!no_such_lock(errno)) return -1;
+  return 1;
+}
+
+// A lock of `type`, whole-file where the file system has that. Some network
+// and FUSE file systems have no flock, and on NFS an exclusive one needs a
+// descriptor open for writing (EBADF otherwise): a record lock serves
+// there, a read lock on a descriptor open for reading only. Returns the
+// LOCK_ kind got.
+int lock_fd(int fd, short type, const LockWait* wait) {
+  if (fd < 0) return IMAGE_LOCK_FAILED;
+  if (take(attempt_flock, fd, type, wait) == 0) {
+    return type == F_WRLCK ? IMAGE_LOCK_EXCLUSIVE : IMAGE_LOCK_SHARED;
+  }
+  if (!no_such_lock(errno) && errno != EBADF) return IMAGE_LOCK_FAILED;
+  const int access = fcntl(fd, F_GETFL);
+  if (access < 0) return IMAGE_LOCK_FAILED;
+  const bool read_only = (access & O_ACCMODE) == O_RDONLY;
+  const short record = read_only ? F_RDLCK : type;
+  const int got = record_lock(fd, record, wait);
+  if (got < 0) return IMAGE_LOCK_FAILED;
+  // No lock of any kind here: the run goes on unlocked.
+  if (got > 0) return IMAGE_LOCK_EXCLUSIVE;
+  return record == F_WRLCK ? IMAGE_LOCK_EXCLUSIVE : IMAGE_LOCK_SHARED;
 }
 
 }  // namespace
@@ -223,34 +325,58 @@ std::FILE* open_image_again_to_write(std::FILE* image, const char* path,
     *reason = CHANGED;
     return nullptr;
   }
-  std::FILE* stream = fdopen(fd, "r+b");
-  if (stream == nullptr) {
-    *reason = std::strerror(errno);
-    close(fd);
-  }
-  return stream;
+  return stream_of(fd, "r+b", reason);
 }
 
-int lock_image(std::FILE* image) {
+int lock_image(std::FILE* image, const LockWait* wait) {
+  return lock_fd(fileno(image), F_WRLCK, wait);
+}
+
+int lock_image_to_read(std::FILE* image, const LockWait* wait) {
+  return lock_fd(fileno(image), F_RDLCK, wait);
+}
+
+int lock_image_to_edit(std::FILE* image, const LockWait* wait) {
+  return lock_fd(fileno(image), F_WRLCK, wait);
+}
+
+int relock_image_to_write(std::FILE* image, std::FILE* writer,
+                          const LockWait* wait) {
   const int fd = fileno(image);
-  if (fd < 0) return -1;
-  int tries = 0;
-  while (flock(fd, LOCK_EX) != 0) {
-    if (interrupted(&tries)) continue;
-    // Some network and FUSE file systems have no flock: a record lock
-    // serves there, an open file description's own where the system has
-    // them (a process-wide one otherwise, which this one file is).
-    if (!no_such_lock(errno)) return -1;
+  if (fd < 0) return IMAGE_LOCK_FAILED;
+    // Whichever record lock the read took, it goes; letting go of one that
+    // is not held changes nothing.
 #if defined(F_OFD_SETLKW)
-    if (record_lock(fd, F_OFD_SETLKW) == 0) return 0;
-    if (!no_such_lock(errno)) return -1;
+  attempt_record(fd, F_UNLCK, F_OFD_SETLK);
 #endif
-    if (record_lock(fd, F_SETLKW) == 0) return 0;
-    if (!no_such_lock(errno)) return -1;
-    // No lock of any kind here: the run goes on unlocked.
-    return 0;
+  attempt_record(fd, F_UNLCK, F_SETLK);
+  return lock_fd(fileno(writer), F_WRLCK, wait);
+}
+
+namespace {
+
+sigset_t signals_before;
+bool holding = false;
+
+}  // namespace
+
+void hold_signals() {
+  if (holding) return;
+  sigset_t held;
+  sigfillset(&held);
+  // The faults that the code itself raises cannot wait.
+  for (const int fault :
+       {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGABRT, SIGSYS}) {
+    sigdelset(&held, fault);
   }
-  return 0;
+  if (sigprocmask(SIG_BLOCK, &held, &signals_before) == 0) holding = true;
+}
+
+void release_signals() {
+  if (!holding) return;
+  holding = false;
+  // One that came meanwhile is delivered here, and ends the run.
+  sigprocmask(SIG_SETMASK, &signals_before, nullptr);
 }
 
 int seek_image(std::FILE* stream, std::int64_t offset, int whence) {

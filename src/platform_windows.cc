@@ -145,6 +145,13 @@ std::FILE* open_stream(const char* path, bool writable, const char** reason) {
     *reason = std::strerror(errno);
     return nullptr;
   }
+  // Unbuffered: a run that reads the image again (to see what a failure
+  // left) must get the file's bytes, never what a buffer kept.
+  if (std::setvbuf(stream, nullptr, _IONBF, 0) != 0) {
+    *reason = std::strerror(errno);
+    std::fclose(stream);
+    return nullptr;
+  }
   struct _stat64 st {};
   if (_fstat64(_fileno(stream), &st) != 0) {
     *reason = std::strerror(errno);
@@ -193,14 +200,89 @@ std::FILE* open_image_again_to_write(std::FILE* image, const char* path,
   return stream;
 }
 
-int lock_image(std::FILE* image) {
-  const HANDLE handle = image_handle(image);
-  if (handle == INVALID_HANDLE_VALUE) return -1;
-  // Windows locks keep everyone else from the bytes they cover; one byte far
-  // past any image's end serialises sigflip runs and stops no one else.
+namespace {
+
+// How long a lock is waited for in silence before the run says so, in
+// steps of POLL_MS.
+constexpr int POLLS_BEFORE_SAYING = 50;
+constexpr DWORD POLL_MS = 20;
+
+// Windows locks keep everyone else from the bytes they cover; one byte far
+// past any image's end serialises sigflip runs and stops no one else. Any
+// handle can hold either kind.
+int lock_handle(HANDLE handle, bool exclusive, const LockWait* wait) {
+  if (handle == INVALID_HANDLE_VALUE) return IMAGE_LOCK_FAILED;
+  const DWORD kind = exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0;
+  if (wait != nullptr && wait->say != nullptr) {
+    for (int i = 0; i < POLLS_BEFORE_SAYING; ++i) {
+      OVERLAPPED ov = at_offset(INT64_MAX - 1);
+      if (LockFileEx(handle, kind | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &ov) !=
+          0) {
+        return exclusive ? IMAGE_LOCK_EXCLUSIVE : IMAGE_LOCK_SHARED;
+      }
+      if (GetLastError() != ERROR_LOCK_VIOLATION) return IMAGE_LOCK_FAILED;
+      Sleep(POLL_MS);
+    }
+    wait->say(wait->context);
+  }
   OVERLAPPED ov = at_offset(INT64_MAX - 1);
-  return LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &ov) != 0 ? 0
-                                                                        : -1;
+  if (LockFileEx(handle, kind, 0, 1, 0, &ov) == 0) return IMAGE_LOCK_FAILED;
+  return exclusive ? IMAGE_LOCK_EXCLUSIVE : IMAGE_LOCK_SHARED;
+}
+
+}  // namespace
+
+int lock_image(std::FILE* image, const LockWait* wait) {
+  return lock_handle(image_handle(image), true, wait);
+}
+
+int lock_image_to_read(std::FILE* image, const LockWait* wait) {
+  return lock_handle(image_handle(image), false, wait);
+}
+
+int lock_image_to_edit(std::FILE* image, const LockWait* wait) {
+  return lock_handle(image_handle(image), true, wait);
+}
+
+int relock_image_to_write(std::FILE* image, std::FILE* writer,
+                          const LockWait* wait) {
+  OVERLAPPED ov = at_offset(INT64_MAX - 1);
+  UnlockFileEx(image_handle(image), 0, 1, 0, &ov);
+  return lock_handle(image_handle(writer), true, wait);
+}
+
+namespace {
+
+// The console's events come on a thread of their own. While an image is
+// being edited, the handler waits there until the edit is finished and
+// then lets the event end the run as it would have.
+volatile LONG holding = 0;
+volatile LONG held = 0;
+bool handler_installed = false;
+
+BOOL WINAPI hold_console_event(DWORD) {
+  if (InterlockedCompareExchange(&holding, 1, 1) == 0) return FALSE;
+  InterlockedExchange(&held, 1);
+  while (InterlockedCompareExchange(&holding, 1, 1) != 0) Sleep(5);
+  return FALSE;
+}
+
+}  // namespace
+
+void hold_signals() {
+  if (!handler_installed) {
+    handler_installed = SetConsoleCtrlHandler(hold_console_event, TRUE) != 0;
+  }
+  InterlockedExchange(&holding, 1);
+}
+
+void release_signals() {
+  InterlockedExchange(&holding, 0);
+  // The handler now ends the run; nothing more may be started before it.
+  if (InterlockedCompareExchange(&held, 1, 1) != 0) {
+    std::fflush(nullptr);
+    Sleep(INFINITE);
+  }
 }
 
 int seek_image(std::FILE* stream, std::int64_t offset, int whence) {

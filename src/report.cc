@@ -25,6 +25,7 @@ void failed(Report* report) {
 int parse_report_options(int argc, char* argv[], ReportOptions* options) {
   options->json = false;
   options->images.clear();
+  options->unknown = nullptr;
   bool options_end = false;
   for (int i = 1; i < argc; ++i) {
     char* arg = argv[i];
@@ -39,6 +40,7 @@ int parse_report_options(int argc, char* argv[], ReportOptions* options) {
     } else if (std::strcmp(arg, "--version") == 0) {
       return OPTIONS_VERSION;
     } else {
+      options->unknown = arg;
       return OPTIONS_WRONG;
     }
   }
@@ -62,8 +64,45 @@ int start_report(Report* report, std::FILE* out, std::FILE* err,
   return 0;
 }
 
+void report_usage(std::FILE* err, const char* program,
+                  const ReportOptions& options, const char* usage) {
+  if (options.unknown != nullptr) {
+    const std::string text = std::string(program) + ": unknown option '" +
+                             shown_name(is_terminal(err), options.unknown) +
+                             "'\n";
+    write_text(err, text.c_str());
+  }
+  write_text(err, usage);
+  std::fflush(err);
+}
+
+std::string shown_name(bool terminal, const char* name) {
+  if (name[0] == 0) return "''";
+  return terminal ? terminal_name(name) : line_name(name);
+}
+
 std::string report_name(const Report& report, const char* name) {
-  return report.terminal ? terminal_name(name) : line_name(name);
+  return shown_name(report.terminal, name);
+}
+
+namespace {
+
+void say_waiting(void* context) {
+  const auto* notice = static_cast<const WaitNotice*>(context);
+  const std::string text = std::string(notice->program) +
+                           ": waiting for another program to release " +
+                           shown_name(true, notice->path) + "\n";
+  write_text(notice->err, text.c_str());
+  std::fflush(notice->err);
+}
+
+}  // namespace
+
+const LockWait* lock_wait(WaitNotice* notice, LockWait* wait) {
+  if (!is_terminal(notice->err)) return nullptr;
+  wait->say = say_waiting;
+  wait->context = notice;
+  return wait;
 }
 
 int write_report_line(Report* report, const std::string& line) {

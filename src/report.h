@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform.h"
 #include "scan.h"
 
 // What parse_report_options found the command line to ask for.
@@ -22,6 +23,7 @@ constexpr int REPORT_NOT_WRITTEN = 1;
 struct ReportOptions {
   bool json;                  // --json: one JSON object per line
   std::vector<char*> images;  // the other arguments, in their order
+  const char* unknown;        // the first unknown option, or null
 };
 
 // Reads the options --json, --help, -h and --version wherever they stand
@@ -29,6 +31,11 @@ struct ReportOptions {
 // each one after "--". The first of --help, -h, --version or an unknown
 // option decides; otherwise it is OPTIONS_RUN when there is an image.
 int parse_report_options(int argc, char* argv[], ReportOptions* options);
+
+// Tells a wrong command line: "PROGRAM: unknown option 'X'" first when an
+// option was unknown, then the usage line, on `err`.
+void report_usage(std::FILE* err, const char* program,
+                  const ReportOptions& options, const char* usage);
 
 // A report in the making: its lines go to `out`, and the one message about
 // it to `err`, under the program's name.
@@ -47,9 +54,22 @@ struct Report {
 int start_report(Report* report, std::FILE* out, std::FILE* err,
                  const char* program);
 
-// A file name as the report shows it: terminal_name on a terminal,
-// line_name elsewhere.
+// A file name as a report's line shows it: terminal_name on a terminal,
+// line_name elsewhere, and an empty one as '' so that the line still names
+// something.
+std::string shown_name(bool terminal, const char* name);
 std::string report_name(const Report& report, const char* name);
+
+// What a program that reads many images says on a terminal once it has
+// waited a second for an image's lock: "PROGRAM: waiting for another
+// program to release NAME". `lock_wait` gives the LockWait for one image,
+// or null where standard error is no terminal.
+struct WaitNotice {
+  std::FILE* err;
+  const char* program;
+  const char* path;
+};
+const LockWait* lock_wait(WaitNotice* notice, LockWait* wait);
 
 // Writes one line and its line end. Returns 0, or -1 once any write has
 // failed: nothing more is written, and the caller stops.

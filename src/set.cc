@@ -50,6 +50,7 @@ std::string reason(const char* otherwise) {
 
 SetReport failure(SetReport report, const std::string& why) {
   report.failed = true;
+  report.not_put_back = false;
   report.error = why;
   report.state = nullptr;
   report.changed = false;
@@ -65,10 +66,16 @@ std::string edit_failure(EditResult result) {
     case EDIT_CHANGED:
       return CHANGED;
     case EDIT_WRITE_FAILED:
+    case EDIT_NOT_PUT_BACK:
     case EDIT_DONE:
       break;
   }
   return reason(SHORT_WRITE);
+}
+
+std::string locked_out() {
+  return "the image could not be locked: " +
+         reason("the system gave no reason");
 }
 
 int final_status(bool failed, bool neither) {
@@ -78,7 +85,93 @@ int final_status(bool failed, bool neither) {
 
 }  // namespace
 
-SetReport set_image(const char* path, bool disable, const ImageOps& ops) {
+namespace {
+
+// What one read of the image asks the run to write.
+struct Plan {
+  Toggle found;  // the signature a sigflip run would toggle
+  Toggle edits[SET_MAX_EDITS];
+  std::size_t count;
+  bool too_many;  // more enabled signatures than one run edits
+};
+
+// One read finds what to do: for disable every enabled signature, so the
+// scan goes on past the first. Returns 0, or -1 when the image could not be
+// read (errno says why, where a call said so).
+int plan_edits(std::FILE* image, bool disable, Plan* plan) {
+  Scan scan;
+  start_signature_scan(&scan);
+  Offset enabled[SET_MAX_EDITS];
+  if (disable) scan_keep_all(&scan, enabled, SET_MAX_EDITS);
+  errno = 0;
+  if (scan_stream(image, &scan, DEFAULT_WINDOW) != 0) return -1;
+  plan->found = choose_toggle(scan);
+  plan->count = 0;
+  plan->too_many = false;
+  if (plan->found.offset == NOT_FOUND) return 0;
+  if (disable && plan->found.disables) {
+    if (scan.all_count > SET_MAX_EDITS) {
+      plan->too_many = true;
+      return 0;
+    }
+    for (; plan->count < scan.all_count; ++plan->count) {
+      plan->edits[plan->count] = plan->found;
+      plan->edits[plan->count].offset = enabled[plan->count];
+    }
+  } else if (!disable && !plan->found.disables) {
+    plan->edits[plan->count++] = plan->found;
+  }
+  return 0;
+}
+
+// The report of an image that the plan leaves as it is.
+SetReport left_as_it_is(SetReport report, const Plan& plan) {
+  if (plan.too_many) {
+    return failure(report, "more than " + std::to_string(SET_MAX_EDITS) +
+                               " enabled signatures; none was changed");
+  }
+  if (plan.found.offset == NOT_FOUND) {
+    report.state = "neither";
+    return report;
+  }
+  report.state = plan.found.disables ? "enabled" : "disabled";
+  report.shown = plan.found.offset;
+  return report;
+}
+
+// After edits that could not all be put back: what the image holds now, as
+// sigflip-info would read it, and which signatures stay written (the first
+// `tried` edits, the one that failed included, each checked by its bytes).
+SetReport not_as_it_was(SetReport report, std::FILE* image, std::FILE* writer,
+                        const Toggle* edits, std::size_t tried,
+                        const std::string& why, const ImageOps& ops) {
+  report = failure(report, why);
+  report.changed = true;
+  report.not_put_back = true;
+  bool known = true;
+  for (std::size_t i = 0; i < tried; ++i) {
+    unsigned char now[4];
+    const bool read = ops.read_at(writer, edits[i].offset, now, 4) == 4;
+    known = known && read;
+    if (!read || std::memcmp(now, edits[i].signature, 4) != 0) {
+      report.offsets[report.count++] = edits[i].offset;
+    }
+  }
+  Scan scan;
+  start_signature_scan(&scan);
+  if (!known || scan_stream(image, &scan, DEFAULT_WINDOW) != 0) return report;
+  const Toggle now = choose_toggle(scan);
+  report.state = now.offset == NOT_FOUND ? "neither"
+                 : now.disables          ? "enabled"
+                                         : "disabled";
+  report.shown = now.offset;
+  return report;
+}
+
+}  // namespace
+
+SetReport set_image(const char* path, bool disable, const ImageOps& ops,
+                    const LockWait* wait) {
   SetReport report{};
   report.shown = NOT_FOUND;
   const char* why = nullptr;
@@ -89,51 +182,21 @@ SetReport set_image(const char* path, bool disable, const ImageOps& ops) {
   // sigflip or sigflip-set run on the same image waits, and then finds what
   // this one wrote.
   errno = 0;
-  if (lock_image(image) != 0) {
-    const std::string text =
-        "the image could not be locked: " + reason("the system gave no reason");
+  const int lock = lock_image_to_edit(image, wait);
+  if (lock == IMAGE_LOCK_FAILED) {
+    const std::string text = locked_out();
     std::fclose(image);
     return failure(report, text);
   }
-  // One read finds what to do: for disable every enabled signature, so the
-  // scan goes on past the first.
-  Scan scan;
-  start_signature_scan(&scan);
-  Offset enabled[SET_MAX_EDITS];
-  if (disable) scan_keep_all(&scan, enabled, SET_MAX_EDITS);
-  errno = 0;
-  if (scan_stream(image, &scan, DEFAULT_WINDOW) != 0) {
+  Plan plan;
+  if (plan_edits(image, disable, &plan) != 0) {
     const std::string text = reason(CHANGED);
     std::fclose(image);
     return failure(report, text);
   }
-  const Toggle found = choose_toggle(scan);
-  if (found.offset == NOT_FOUND) {
+  if (plan.count == 0) {
     std::fclose(image);
-    report.state = "neither";
-    return report;
-  }
-
-  Toggle edits[SET_MAX_EDITS];
-  std::size_t count = 0;
-  if (disable && found.disables) {
-    if (scan.all_count > SET_MAX_EDITS) {
-      std::fclose(image);
-      return failure(report, "more than " + std::to_string(SET_MAX_EDITS) +
-                                 " enabled signatures; none was changed");
-    }
-    for (; count < scan.all_count; ++count) {
-      edits[count] = found;
-      edits[count].offset = enabled[count];
-    }
-  } else if (!disable && !found.disables) {
-    edits[count++] = found;
-  }
-  if (count == 0) {
-    std::fclose(image);
-    report.state = found.disables ? "enabled" : "disabled";
-    report.shown = found.offset;
-    return report;
+    return left_as_it_is(report, plan);
   }
 
   std::FILE* writer = open_image_again_to_write(image, path, &why);
@@ -142,17 +205,44 @@ SetReport set_image(const char* path, bool disable, const ImageOps& ops) {
     std::fclose(image);
     return failure(report, text);
   }
+  if (lock == IMAGE_LOCK_SHARED) {
+    // The read was under a shared lock, which another run may hold too:
+    // the exclusive one comes before any write, and as no lock was held
+    // for a moment, the image is read again under it.
+    errno = 0;
+    std::string text;
+    if (relock_image_to_write(image, writer, wait) != IMAGE_LOCK_EXCLUSIVE) {
+      text = locked_out();
+    } else if (plan_edits(image, disable, &plan) != 0) {
+      text = reason(CHANGED);
+    }
+    if (!text.empty() || plan.count == 0) {
+      ops.close(writer);
+      std::fclose(image);
+      return text.empty() ? left_as_it_is(report, plan) : failure(report, text);
+    }
+  }
+  // A signal now would leave some signatures edited and others not: it
+  // waits until the image is finished and its line written (run_set lets
+  // it in).
+  hold_signals();
+  const Toggle* edits = plan.edits;
+  const std::size_t count = plan.count;
   for (std::size_t i = 0; i < count; ++i) {
     const EditResult result = edit_signature(writer, edits[i], nullptr, ops);
     if (result == EDIT_DONE) continue;
     // All or nothing: the edits before this one are put back and synced.
     std::string text = edit_failure(result);
-    if (undo_edits(writer, edits, i, ops) != 0) {
-      text += "; putting back the signatures written before failed too";
+    const bool undone =
+        undo_edits(writer, edits, i, ops) == 0 && result != EDIT_NOT_PUT_BACK;
+    if (!undone) {
+      report = not_as_it_was(
+          report, image, writer, edits, i + 1,
+          text + "; putting back what was written failed too", ops);
     }
     ops.close(writer);
     std::fclose(image);
-    return failure(report, text);
+    return undone ? failure(report, text) : report;
   }
   // Synced: the close cannot take the edits back.
   ops.close(writer);
@@ -167,7 +257,30 @@ SetReport set_image(const char* path, bool disable, const ImageOps& ops) {
 
 std::string set_line(const std::string& name, const SetReport& report) {
   std::string line = name + ": ";
-  if (report.failed) return line + "error: " + report.error;
+  if (report.failed) {
+    line += "error: " + report.error;
+    if (!report.not_put_back) return line;
+    std::string now = "what it holds now could not be read";
+    if (report.state != nullptr) {
+      now = report.state;
+      if (report.shown != NOT_FOUND) now += " " + hex_offset(report.shown);
+    }
+    // Its bytes read as before, but a sync failed: the disk may not hold
+    // them.
+    if (report.count == 0) {
+      return report.state == nullptr
+                 ? line + "; " + now
+                 : line + "; it reads as it was (" + now +
+                       "), but that could not be synced";
+    }
+    line += "; it is not as it was: ";
+    if (report.state != nullptr) line += "now ";
+    line += now + ", with";
+    for (std::size_t i = 0; i < report.count; ++i) {
+      line += " " + hex_offset(report.offsets[i]);
+    }
+    return line + " written";
+  }
   if (report.shown == NOT_FOUND) return line + report.state;
   if (!report.changed) line += "already ";
   line += report.state;
@@ -179,8 +292,10 @@ std::string set_line(const std::string& name, const SetReport& report) {
 }
 
 std::string set_json(const char* path, const SetReport& report) {
+  // A failure that could not be put back has a state read from the bytes.
+  const char* state = report.state != nullptr ? report.state : "error";
   std::string json = "{\"path\":\"" + json_string(path) + "\",\"state\":\"" +
-                     (report.failed ? "error" : report.state) +
+                     state +
                      "\",\"changed\":" + (report.changed ? "true" : "false") +
                      ",\"offsets\":[";
   for (std::size_t i = 0; i < report.count; ++i) {
@@ -204,8 +319,7 @@ int run_set(int argc, char* argv[], std::FILE* out, std::FILE* err,
       words.size() >= 2 && std::strcmp(words[0], "disable") == 0;
   const bool enable = words.size() >= 2 && std::strcmp(words[0], "enable") == 0;
   if (asked != OPTIONS_RUN || !(disable || enable)) {
-    write_text(err, USAGE);
-    std::fflush(err);
+    report_usage(err, PROGRAM, options, USAGE);
     return SET_USAGE;
   }
 
@@ -216,7 +330,10 @@ int run_set(int argc, char* argv[], std::FILE* out, std::FILE* err,
   bool failed = false;
   bool neither = false;
   for (std::size_t i = 1; i < words.size(); ++i) {
-    const SetReport image = set_image(words[i], disable, ops);
+    WaitNotice notice{err, PROGRAM, words[i]};
+    LockWait wait{};
+    const SetReport image =
+        set_image(words[i], disable, ops, lock_wait(&notice, &wait));
     failed = failed || image.failed;
     neither = neither || (!image.failed && image.shown == NOT_FOUND);
     const std::string line =
@@ -225,7 +342,11 @@ int run_set(int argc, char* argv[], std::FILE* out, std::FILE* err,
     // The image is finished whatever becomes of its line. A report that
     // cannot go on ends the run before the next image is touched, and the
     // images left are not in the asked state as far as anyone knows.
-    if (write_report_line(&report, line) != 0 || flush_report(&report) != 0) {
+    const bool written =
+        write_report_line(&report, line) == 0 && flush_report(&report) == 0;
+    // A signal held since the image's first write ends the run here.
+    release_signals();
+    if (!written) {
       const bool last = i + 1 == words.size();
       return end_report(&report,
                         last ? final_status(failed, neither) : SET_FAILED);

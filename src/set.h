@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform.h"
 #include "sigflip.h"
 
 // Exit statuses.
@@ -23,16 +24,20 @@ constexpr std::size_t SET_MAX_EDITS = 64;
 
 // What became of one image.
 struct SetReport {
-  std::string error;  // why it could not be done (it is as it was), or empty
+  std::string error;  // why it could not be done, or empty
   bool failed;
+  // Failed, and what was written could not all be put back: the image is
+  // not as it was, and `state`, `shown` and `offsets` say what it holds.
+  bool not_put_back;
   // The state after the run: "enabled", "disabled", "neither" (null when
-  // it failed).
+  // it failed, or after a failure what it holds could not be read).
   const char* state;
   bool changed;
-  // The offsets written, lowest first; or, for an image left as it was,
-  // where its state shows (offsets[0], count 0), NOT_FOUND for neither.
+  // The offsets written (that stay written, after a failure), lowest first.
   Offset offsets[SET_MAX_EDITS];
   std::size_t count;
+  // Where the state shows: the lowest offset of its form, NOT_FOUND for
+  // neither.
   Offset shown;
 };
 
@@ -40,9 +45,13 @@ struct SetReport {
 // enabled signature (each is disabled, lowest first), enable enables the
 // lowest disabled one when there is no enabled one. An image already in
 // that state is never opened for writing; a failed write or sync puts back
-// every write made to it.
+// every write made to it. From the first write on, signals are held
+// (hold_signals): the caller lets them in once the image's line is
+// written. `wait`, when given, is told after a second of waiting for the
+// lock.
 SetReport set_image(const char* path, bool disable,
-                    const ImageOps& ops = PLATFORM_IMAGE_OPS);
+                    const ImageOps& ops = PLATFORM_IMAGE_OPS,
+                    const LockWait* wait = nullptr);
 
 // The report's line for one image, its name shown as the report shows it,
 // and its JSON object (one line, no line end).

@@ -26,6 +26,8 @@ const char DISABLING[] = "Disabling DLDI in %s ";
 const char ENABLING[] = "Enabling DLDI in %s ";
 const char CHANGED[] = "ERROR: Input file changed while it was read: %s\n";
 const char NOT_FOUND_MESSAGE[] = "ERROR: You shouldn't see this. :) \n";
+const char WAITING[] =
+    "Waiting for another program to release input file: %s\n";
 
 constexpr std::size_t SIGNATURE_LENGTH = sizeof ENABLED_SIGNATURE - 1;
 
@@ -54,6 +56,17 @@ void say(std::FILE* stream, const char* format, const char* raw_path) {
   std::snprintf(text, static_cast<std::size_t>(length) + 1, format, path);
   say(stream, text);
   std::free(text);
+}
+
+// What a run says on a terminal once it has waited a second for the lock.
+struct Waiting {
+  std::FILE* err;
+  const char* path;
+};
+
+void say_waiting(void* context) {
+  const auto* waiting = static_cast<const Waiting*>(context);
+  say(waiting->err, WAITING, waiting->path);
 }
 
 }  // namespace
@@ -100,20 +113,26 @@ int write_four_bytes(std::FILE* image, Offset offset,
   const long written = ops.write_at(image, offset, bytes, 4);
   if (written != 4) {
     const int error = errno;
+    int rc = -1;
     if (written > 0) {
-      ops.write_at(image, offset, previous, static_cast<std::size_t>(written));
+      const auto put_back = static_cast<std::size_t>(written);
+      if (ops.write_at(image, offset, previous, put_back) !=
+              static_cast<long>(put_back) ||
+          ops.sync(image) != 0) {
+        rc = -2;
+      }
     }
     errno = error;
-    return -1;
+    return rc;
   }
   // Unsynced, the change is taken back, so that a failure leaves the image
   // as it was wherever that can still be done.
   if (ops.sync(image) != 0) {
     const int error = errno;
-    ops.write_at(image, offset, previous, 4);
-    ops.sync(image);
+    const bool put_back =
+        ops.write_at(image, offset, previous, 4) == 4 && ops.sync(image) == 0;
     errno = error;
-    return -1;
+    return put_back ? -1 : -2;
   }
   // Only now the dots: a terminal paused with ^S or a full pipe may hold
   // them as long as it likes, and the image is already safe on the disk.
@@ -138,11 +157,15 @@ EditResult edit_signature(std::FILE* image, const Toggle& toggle,
   }
   const auto* previous =
       reinterpret_cast<const unsigned char*>(toggle.signature);
-  if (write_four_bytes(image, toggle.offset, toggle.bytes, previous, out,
-                       ops) != 0) {
-    return EDIT_WRITE_FAILED;
+  switch (write_four_bytes(image, toggle.offset, toggle.bytes, previous, out,
+                           ops)) {
+    case 0:
+      return EDIT_DONE;
+    case -1:
+      return EDIT_WRITE_FAILED;
+    default:
+      return EDIT_NOT_PUT_BACK;
   }
-  return EDIT_DONE;
 }
 
 int undo_edits(std::FILE* image, const Toggle* done, std::size_t count,
@@ -181,7 +204,10 @@ int toggle_image(std::FILE* image, const char* path, std::FILE* out,
   // then finds what this one wrote.
   Scan scan;
   start_signature_scan(&scan);
-  if (lock_image(image) != 0) {
+  Waiting waiting{err, path};
+  const LockWait wait{say_waiting, &waiting};
+  if (lock_image(image, is_terminal(err) ? &wait : nullptr) !=
+      IMAGE_LOCK_EXCLUSIVE) {
     return give_up(image, ops, nullptr, err, LOCK_FAILED, path, EXIT_IO_FAILED);
   }
   if (scan_stream(image, &scan, DEFAULT_WINDOW) != 0) {
@@ -193,20 +219,35 @@ int toggle_image(std::FILE* image, const char* path, std::FILE* out,
                    EXIT_NOT_FOUND);
   }
   say(out, toggle.disables ? DISABLING : ENABLING, path);
+  // From the write until its line is finished, ^C and the like wait: the
+  // transcript then tells what the image holds.
+  hold_signals();
+  const char* failure = nullptr;
   switch (edit_signature(image, toggle, out, ops)) {
     case EDIT_DONE:
       break;
     case EDIT_READ_FAILED:
-      return give_up(image, ops, out, err, READ_FAILED, path, EXIT_IO_FAILED);
+      failure = READ_FAILED;
+      break;
     case EDIT_CHANGED:
-      return give_up(image, ops, out, err, CHANGED, path, EXIT_IO_FAILED);
+      failure = CHANGED;
+      break;
     case EDIT_WRITE_FAILED:
-      return give_up(image, ops, out, err, WRITE_FAILED, path, EXIT_IO_FAILED);
+    case EDIT_NOT_PUT_BACK:
+      failure = WRITE_FAILED;
+      break;
+  }
+  if (failure != nullptr) {
+    const int status =
+        give_up(image, ops, out, err, failure, path, EXIT_IO_FAILED);
+    release_signals();
+    return status;
   }
   // The sync has put the toggle on the disk, so it stands whatever the close
   // says: a failure here would make a script toggle it back.
   ops.close(image);
   say(out, "done.\n");
+  release_signals();
   return EXIT_TOGGLED;
 }
 

@@ -60,9 +60,10 @@ bool has_one_argument(int argc);
 // Writes the four bytes at `offset` in one positioned write and syncs them
 // to the disk, then prints "." to `out` for each (nothing when `out` is
 // null). A write that fails or stops short, or a failed sync, puts back the
-// bytes it changed, which were `previous`, and prints nothing. Returns 0, or
-// -1 when the image holds `previous` again (as far as it can be told), with
-// errno as the failed call left it (0 for a write that stopped short).
+// bytes it changed, which were `previous`, and syncs them, and prints
+// nothing. Returns 0; -1 when the image holds `previous` again (as far as it
+// can be told); or -2 when putting them back failed too. errno is as the
+// failed call left it (0 for a write that stopped short).
 int write_four_bytes(std::FILE* image, Offset offset,
                      const unsigned char bytes[4],
                      const unsigned char previous[4], std::FILE* out,
@@ -74,6 +75,8 @@ enum EditResult {
   EDIT_READ_FAILED,   // the check could not read the signature again
   EDIT_CHANGED,       // the signature is no longer there
   EDIT_WRITE_FAILED,  // the write or the sync failed, and was put back
+  EDIT_NOT_PUT_BACK,  // the write or the sync failed, and so did putting
+                      // back what it may have changed
 };
 
 // The checked edit of the signature that `toggle` names: reads its bytes

@@ -153,9 +153,15 @@ fi
 
 # The command line: options anywhere before "--", which ends them.
 usage='usage: sigflip-info [--json] IMAGE...'
-for args in '' '--json' '--xml stub.nds' '-j stub.nds' 'stub.nds --xml' '--'; do
+for args in '' '--json' '--'; do
   info $args
   check "usage: '$args'" "2||$usage" "$status|$(cat out.txt)|$(cat err.txt)"
+done
+# An unknown option is named before the usage line.
+for args in '--xml stub.nds|--xml' '-j stub.nds|-j' 'stub.nds --jso -h|--jso'; do
+  info ${args%|*}
+  check "unknown option: '${args%|*}'" "2||sigflip-info: unknown option '${args#*|}'
+$usage" "$status|$(cat out.txt)|$(cat err.txt)"
 done
 for args in --help -h 'stub.nds --help' '--json -h'; do
   info $args

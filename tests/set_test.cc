@@ -109,12 +109,35 @@ long second_rewritten(std::FILE* image, Offset offset, unsigned char* bytes,
   return logged_read(image, offset, bytes, count);
 }
 
+// Every write after the first fails, so the first cannot be put back.
+long later_writes_fail(std::FILE* image, Offset offset,
+                       const unsigned char* bytes, std::size_t count) {
+  if (g_writes + 1 >= 2) {
+    ++g_writes;
+    g_log += "write;";
+    errno = ENOSPC;
+    return -1;
+  }
+  return logged_write(image, offset, bytes, count);
+}
+// Every sync after the first fails: what is put back is never synced.
+int later_syncs_fail(std::FILE* image) {
+  if (g_syncs + 1 >= 2) {
+    ++g_syncs;
+    g_log += "sync;";
+    errno = EIO;
+    return -1;
+  }
+  return logged_sync(image);
+}
+
 struct FaultCase {
   const char* name;
   ImageOps ops;
   std::string line;   // the report's line, for the path "rom.nds"
   std::string image;  // what the file holds afterwards
   std::string log;
+  std::string json;  // when it is not the plain failure's or success's
 };
 
 // The system's own words, which differ between C libraries.
@@ -126,32 +149,59 @@ const std::string kFirstPutBack = "write 4;sync;close;";
 
 const FaultCase kFaults[] = {
     {"none", kLogged, "rom.nds: disabled 0xa 0x28", kBothDisabled,
-     "read 11;write 4;sync;read 11;write 4;sync;close;"},
+     "read 11;write 4;sync;read 11;write 4;sync;close;", ""},
     {"second_write_fails",
      {logged_read, second_write_fails, logged_sync, logged_close},
      "rom.nds: error: " + kNoSpace,
      kTwo,
-     "read 11;write 4;sync;read 11;write;" + kFirstPutBack},
+     "read 11;write 4;sync;read 11;write;" + kFirstPutBack,
+     ""},
     {"second_write_stops_short",
      {logged_read, second_write_short, logged_sync, logged_close},
      "rom.nds: error: a write stopped short",
      kTwo,
-     "read 11;write 4;sync;read 11;write 2;write 2;" + kFirstPutBack},
+     "read 11;write 4;sync;read 11;write 2;write 2;sync;" + kFirstPutBack,
+     ""},
     {"second_sync_fails",
      {logged_read, logged_write, second_sync_fails, logged_close},
      "rom.nds: error: " + kIo,
      kTwo,
-     "read 11;write 4;sync;read 11;write 4;sync;write 4;sync;" + kFirstPutBack},
+     "read 11;write 4;sync;read 11;write 4;sync;write 4;sync;" + kFirstPutBack,
+     ""},
     {"second_check_cannot_read",
      {second_check_fails, logged_write, logged_sync, logged_close},
      "rom.nds: error: " + kIo,
      kTwo,
-     "read 11;write 4;sync;read;" + kFirstPutBack},
+     "read 11;write 4;sync;read;" + kFirstPutBack,
+     ""},
     {"second_signature_rewritten",
      {second_rewritten, logged_write, logged_sync, logged_close},
      "rom.nds: error: the file changed while it was read",
      filler(10) + kEnabled + filler(5) + kDisabled + filler(3) + kDisabled,
-     "read 11;write 4;sync;read 11;" + kFirstPutBack},
+     "read 11;write 4;sync;read 11;" + kFirstPutBack,
+     ""},
+    // What could not be put back is told as the bytes now read.
+    {"first_cannot_be_put_back",
+     {logged_read, later_writes_fail, logged_sync, logged_close},
+     "rom.nds: error: " + kNoSpace +
+         "; putting back what was written failed too; it is not as it was: "
+         "now enabled 0x28, with 0xa written",
+     filler(10) + kDisabled + filler(5) + kDisabled + filler(3) + kEnabled,
+     "read 11;write 4;sync;read 11;write;write;sync;read 4;read 4;close;",
+     "{\"path\":\"rom.nds\",\"state\":\"enabled\",\"changed\":true,"
+     "\"offsets\":[10],\"error\":\"" +
+         kNoSpace + "; putting back what was written failed too\"}"},
+    {"puts_back_that_cannot_be_synced",
+     {logged_read, logged_write, later_syncs_fail, logged_close},
+     "rom.nds: error: " + kIo +
+         "; putting back what was written failed too; it reads as it was "
+         "(enabled 0xa), but that could not be synced",
+     kTwo,
+     "read 11;write 4;sync;read 11;write 4;sync;write 4;sync;write 4;sync;"
+     "read 4;read 4;close;",
+     "{\"path\":\"rom.nds\",\"state\":\"enabled\",\"changed\":true,"
+     "\"offsets\":[],\"error\":\"" +
+         kIo + "; putting back what was written failed too\"}"},
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
@@ -170,6 +220,10 @@ TEST_P(SetFaults, LeaveTheImageAsItWasOrFullySet) {
   EXPECT_EQ(set_line("rom.nds", report), c.line);
   EXPECT_EQ(read_file(g_path), c.image);
   EXPECT_EQ(g_log, c.log);
+  if (!c.json.empty()) {
+    EXPECT_EQ(set_json("rom.nds", report), c.json);
+    return;
+  }
   EXPECT_EQ(set_json("rom.nds", report),
             report.failed
                 ? "{\"path\":\"rom.nds\",\"state\":\"error\",\"changed\":false,"

@@ -168,9 +168,15 @@ fi
 
 # The command line: options anywhere before "--", as sigflip-info takes them.
 usage='usage: sigflip-set disable|enable [--json] IMAGE...'
-for args in '' 'disable' '--json enable' 'toggle one.nds' 'one.nds disable' '--xml disable one.nds' '-j disable one.nds'; do
+for args in '' 'disable' '--json enable' 'toggle one.nds' 'one.nds disable'; do
   set_ $args
   check "usage: '$args'" "2||$usage" "$status|$(cat out.txt)|$(cat err.txt)"
+done
+# An unknown option is named before the usage line.
+for args in '--jso disable one.nds|--jso' '-j disable one.nds|-j' 'disable one.nds --xml --help|--xml'; do
+  set_ ${args%|*}
+  check "unknown option: '${args%|*}'" "2||sigflip-set: unknown option '${args#*|}'
+$usage" "$status|$(cat out.txt)|$(cat err.txt)"
 done
 for args in --help -h 'disable one.nds --help'; do
   set_ $args

@@ -349,7 +349,7 @@ const FaultCase kFaults[] = {
      "Disabling DLDI in rom.nds \n",
      kWriteFailed,
      kOriginal,
-     "read 11;write 2;write 2;close;"},
+     "read 11;write 2;write 2;sync;close;"},
     {"sync_fails_and_is_undone",
      {logged_read, logged_write, failing_sync, logged_close},
      "Disabling DLDI in rom.nds \n",
