@@ -246,6 +246,13 @@ x|ERROR: Failed to write input file: injected.nds" \
   check "no flock, overlapping runs" "0 0 Disabling Enabling|$(hex norace.orig)" \
     "$? $s2 $(cat race1.out race2.out | grep -o '[A-Z][a-z]*abling' | tr '\n' ' ' | sed 's/ $//')|$(hex norace.nds)"
 
+  # A signal that comes between the write and its sync waits: the sync, the
+  # dots and "done." come first, and then the run ends as the signal ends it.
+  image held.nds 5000 4094
+  (strace -qq -o /dev/null -e inject=pwrite64:signal=SIGINT "$SIGFLIP" held.nds >out.txt 2>err.txt) 2>/dev/null
+  check "SIGINT during the write: finished, then status 130" "130|$BANNER
+Disabling DLDI in held.nds ....done.||KWEL" "$?|$(cat out.txt)|$(cat err.txt)|$(dd if=held.nds bs=1 skip=4094 count=4 status=none)"
+
   # A FIFO put in the image's place while the first call on its name is held
   # is never opened: its writer stays blocked, and the status tells the
   # truth about the real image, which was moved aside.

@@ -149,6 +149,17 @@ x?y?.nds: neither" "$?|$(tr -d '\r' <tty.raw)"
     check "C1 and bidi names: json on a terminal" "0|$c1_json
 $bidi_json" "$?|$(tr -d '\r' <tty.raw)"
   fi
+  # U+2028 and U+2029 end a line for readers that split as Unicode does:
+  # '?' on a terminal, \u2028 in JSON.
+  sep=$(printf 'p\342\200\250q\342\200\251.nds')
+  cp plain.nds "$sep"
+  info --json "$sep"
+  check "line separators: json" '0|{"path":"p\u2028q\u2029.nds","state":"neither","offset":null,"driver":null,"io_type":null,"stub":false,"error":null}' \
+    "$status|$(cat out.txt)"
+  if need python3; then
+    on_tty $RUNNER "$INFO" "$sep" >tty.raw
+    check "line separators: on a terminal" "0|p?q?.nds: neither" "$?|$(tr -d '\r' <tty.raw)"
+  fi
 fi
 
 # The command line: options anywhere before "--", which ends them.
@@ -180,6 +191,10 @@ info plain.nds -- --json -
 check "after --, images only" '1|plain.nds: neither
 --json: enabled 0x100 stub
 -: error: No such file or directory' "$status|$(cat out.txt)"
+# An empty name still names something on its line.
+info '' plain.nds
+check "an empty name" "1|'': error: No such file or directory
+plain.nds: neither" "$status|$(cat out.txt)"
 
 # Natively: no image is ever opened for writing, and a read that fails is
 # reported in the system's words.
@@ -199,6 +214,28 @@ plain.nds: neither" "$?|$(cat out.txt)"
     check "fstat error $when" "1|stub.nds: error: Input/output error
 plain.nds: neither" "$?|$(cat out.txt)"
   done
+  # A shared lock: a sigflip run that is writing the image (its write held
+  # back until sigflip-info surely waits) is waited for, with flock and with
+  # the record lock that serves without it, and what it wrote is read.
+  for no_flock in '' '-e inject=flock:error=ENOLCK'; do
+    cp stub.nds edited.nds
+    # shellcheck disable=SC2086
+    strace -qq -o /dev/null $no_flock -e inject=pwrite64:delay_enter=400000 "$SIGFLIP" edited.nds >/dev/null 2>&1 &
+    writer=$!
+    sleep 0.15
+    # shellcheck disable=SC2086
+    strace -qq -o /dev/null $no_flock "$INFO" edited.nds >out.txt 2>err.txt
+    status=$?
+    wait $writer
+    check "waits for a writer${no_flock:+ (no flock)}" "0|edited.nds: disabled 0x100|" \
+      "$status|$(cut -d' ' -f1-3 out.txt)|$(cat err.txt)"
+  done
+  # ... and holds back no other reader: one that holds a shared lock on the
+  # image does not keep sigflip-info from reading it.
+  if need flock && need timeout; then
+    timeout 20 flock -s stub.nds "$INFO" stub.nds >out.txt 2>err.txt
+    check "a reader beside another" "0|stub.nds: enabled 0x100|" "$?|$(cut -d' ' -f1-3 out.txt)|$(cat err.txt)"
+  fi
 fi
 
 # A report that cannot be written is a failure, and says so: a full disk,

@@ -220,7 +220,21 @@ if [[ "$RUNNER" != wine* ]]; then
     check "C1 and bidi names: on a terminal" "0|one?two.nds: already disabled 0x100
 x?y.nds: already disabled 0x100" "$?|$(tr -d '\r' <tty.raw)"
   fi
+  # U+2028 and U+2029: '?' on a terminal, escaped in JSON.
+  sep=$(printf 'p\342\200\250q\342\200\251.nds')
+  build "$sep" 4096 D256
+  set_ --json disable "$sep"
+  check "line separators: json" '0|{"path":"p\u2028q\u2029.nds","state":"disabled","changed":false,"offsets":[],"error":null}' \
+    "$status|$(cat out.txt)"
+  if need python3; then
+    on_tty $RUNNER "$SET" disable "$sep" >tty.raw
+    check "line separators: on a terminal" "0|p?q?.nds: already disabled 0x100" "$?|$(tr -d '\r' <tty.raw)"
+  fi
 fi
+# An empty name still names something on its line.
+set_ enable '' one.nds
+check "an empty name" "1|'': error: No such file or directory
+one.nds: enabled 0x100" "$status|$(cat out.txt)"
 
 # The report: a reader that has gone ends the run quietly once the image
 # being edited is finished, before the next one is touched (the status
@@ -291,6 +305,32 @@ for round in $(seq 1 ${SIGFLIP_RACE_ROUNDS:-12}); do
 done
 check "disable and enable at once: rounds whose lines or end state were not one order" 0 "$bad"
 
+# A lock that another program holds is waited for; on a terminal, after a
+# second, each program says which image it waits for. Off a terminal it
+# waits without a word (the races above).
+if [[ -z "$RUNNER" ]] && need flock && need python3; then
+  for program in set info sigflip; do
+    build held.nds 4096 E256
+    flock held.nds sleep 2.5 &
+    holder=$!
+    sleep 0.3
+    case $program in
+      set) command=("$SET" disable held.nds) want="sigflip-set: waiting for another program to release held.nds
+held.nds: disabled 0x100" ;;
+      info) command=("$INFO" held.nds) want="sigflip-info: waiting for another program to release held.nds
+held.nds: enabled 0x100" ;;
+      sigflip) command=("$SIGFLIP" held.nds) want="=== DLDI sleepmark by Tarnwell ===
+Waiting for another program to release input file: held.nds
+Disabling DLDI in held.nds ....done." ;;
+    esac
+    on_tty "${command[@]}" >tty.raw
+    status=$?
+    wait $holder
+    check "$program waits for a held lock, and says so on a terminal" "0|$want" \
+      "$status|$(tr -d '\r' <tty.raw | sed 's/ not a DLDI header$//')"
+  done
+fi
+
 # Natively, as the system calls show it: the lock before the search and
 # until after the sync; the same file opened again for writing only when it
 # must change; the check right before each write; the line last.
@@ -330,6 +370,55 @@ write(1, "traced.nds: disabled 0x64 0xfa0\n", 32) = 32' "$(calls trace.txt)"
   wait $first
   check "no flock: sigflip-set waits for sigflip" "0 0|norace.nds: enabled 0x64|$(hex norace.orig)" \
     "$? $s2|$(cat race2.out)|$(hex norace.nds)"
+  # Without flock (or where, as on NFS, an exclusive one needs a descriptor
+  # open for writing), a run that will write takes the exclusive record lock
+  # before its first write and reads the image again under it: a second
+  # disable that starts while the first one writes waits, and finds it done.
+  build want.nds 300000 D512 D262656
+  for no_flock in flock:error=ENOLCK flock:error=EBADF; do
+    build nested.nds 300000 E512 E262656
+    strace -qq -o /dev/null -e inject=$no_flock -e inject=pwrite64:delay_enter=400000:when=1 \
+      "$SET" disable nested.nds >race1.out 2>&1 &
+    first=$!
+    sleep 0.15
+    strace -qq -o /dev/null -e inject=$no_flock "$SET" disable nested.nds >race2.out 2>&1
+    s2=$?
+    wait $first
+    s1=$?
+    check "$no_flock: two disables take turns" "0 0|nested.nds: disabled 0x200 0x40200|nested.nds: already disabled 0x200|same" \
+      "$s1 $s2|$(cat race1.out)|$(cat race2.out)|$(cmp -s want.nds nested.nds && echo same)"
+  done
+  # An image already so is still never opened for writing there.
+  build one.nds 4096 E256
+  strace -qq -f -e trace=openat,flock -e inject=flock:error=EBADF -o trace.txt "$SET" disable already.nds one.nds >out.txt 2>err.txt
+  check "no exclusive flock to a reader: lines, one opened for writing" "0|already.nds: already disabled 0x64
+one.nds: disabled 0x100||1" "$?|$(cat out.txt)|$(cat err.txt)|$(grep -c O_RDWR trace.txt)"
+
+  # A signal between the edits of one image waits until the image is
+  # finished and its line written, then ends the run with its usual status;
+  # the next image is not touched.
+  build after.nds 4096 E256
+  cp after.nds after.orig
+  for sig in INT TERM HUP; do
+    build nested.nds 300000 E512 E262656
+    (strace -qq -o /dev/null -e inject=fsync:signal=SIG$sig:when=1 "$SET" disable nested.nds after.nds >out.txt 2>err.txt) 2>/dev/null
+    status=$?
+    check "SIG$sig between two edits" "$((128 + $(kill -l $sig)))|nested.nds: disabled 0x200 0x40200||same|$(hex after.orig)" \
+      "$status|$(cat out.txt)|$(cat err.txt)|$(cmp -s want.nds nested.nds && echo same)|$(hex after.nds)"
+  done
+
+  # Every write after the first fails, so the first cannot be put back: the
+  # line and the JSON say what the image holds now.
+  build nested.nds 300000 E512 E262656
+  build want.nds 300000 D512 E262656
+  strace -qq -o /dev/null -e inject=pwrite64:error=ENOSPC:when=2+ "$SET" disable nested.nds >out.txt 2>err.txt
+  check "first edit not put back: line" "1|nested.nds: error: No space left on device; putting back what was written failed too; it is not as it was: now enabled 0x40200, with 0x200 written|same" \
+    "$?|$(cat out.txt)|$(cmp -s want.nds nested.nds && echo same)"
+  build nested.nds 300000 E512 E262656
+  strace -qq -o /dev/null -e inject=pwrite64:error=ENOSPC:when=2+ "$SET" --json disable nested.nds >out.txt 2>err.txt
+  check "first edit not put back: json" '1|{"path":"nested.nds","state":"enabled","changed":true,"offsets":[512],"error":"No space left on device; putting back what was written failed too"}' \
+    "$?|$(cat out.txt)"
+
   # A write or a sync that fails on the second of two signatures: the first
   # is put back, and the line says why.
   for fault in pwrite64:error=ENOSPC:when=2 pwrite64:retval=2:when=2 fsync:error=EIO:when=2; do
