@@ -60,14 +60,6 @@ std::string quoted(const char* text) {
   return out;
 }
 
-// The reason for a lock that failed: a string that outlives the call.
-const char* lock_error() {
-  static std::string text;
-  text = "the image could not be locked: ";
-  text += errno != 0 ? std::strerror(errno) : "the system gave no reason";
-  return text.c_str();
-}
-
 const char* read_error() { return errno != 0 ? std::strerror(errno) : CHANGED; }
 
 }  // namespace
@@ -83,7 +75,7 @@ ImageReport inspect_image(const char* path, const ImageOps& ops,
   // readers are not held back.
   errno = 0;
   if (lock_image_to_read(image, wait) == IMAGE_LOCK_FAILED) {
-    report.error = lock_error();
+    report.error = lock_failure();
     std::fclose(image);
     return report;
   }

@@ -73,11 +73,6 @@ std::string edit_failure(EditResult result) {
   return reason(SHORT_WRITE);
 }
 
-std::string locked_out() {
-  return "the image could not be locked: " +
-         reason("the system gave no reason");
-}
-
 int final_status(bool failed, bool neither) {
   if (failed) return SET_FAILED;
   return neither ? SET_NEITHER : SET_DONE;
@@ -142,8 +137,8 @@ SetReport left_as_it_is(SetReport report, const Plan& plan) {
 // After edits that could not all be put back: what the image holds now, as
 // sigflip-info would read it, and which signatures stay written (the first
 // `tried` edits, the one that failed included, each checked by its bytes).
-SetReport not_as_it_was(SetReport report, std::FILE* image, std::FILE* writer,
-                        const Toggle* edits, std::size_t tried,
+SetReport not_as_it_was(SetReport report, const EditSession& session,
+                        const Edit* edits, std::size_t tried,
                         const std::string& why, const ImageOps& ops) {
   report = failure(report, why);
   report.changed = true;
@@ -151,15 +146,17 @@ SetReport not_as_it_was(SetReport report, std::FILE* image, std::FILE* writer,
   bool known = true;
   for (std::size_t i = 0; i < tried; ++i) {
     unsigned char now[4];
-    const bool read = ops.read_at(writer, edits[i].offset, now, 4) == 4;
+    const bool read = ops.read_at(session.writer, edits[i].offset, now, 4) == 4;
     known = known && read;
-    if (!read || std::memcmp(now, edits[i].signature, 4) != 0) {
+    if (!read || std::memcmp(now, edits[i].before, 4) != 0) {
       report.offsets[report.count++] = edits[i].offset;
     }
   }
   Scan scan;
   start_signature_scan(&scan);
-  if (!known || scan_stream(image, &scan, DEFAULT_WINDOW) != 0) return report;
+  if (!known || scan_stream(session.image, &scan, DEFAULT_WINDOW) != 0) {
+    return report;
+  }
   const Toggle now = choose_toggle(scan);
   report.state = now.offset == NOT_FOUND ? "neither"
                  : now.disables          ? "enabled"
@@ -175,78 +172,58 @@ SetReport set_image(const char* path, bool disable, const ImageOps& ops,
   SetReport report{};
   report.shown = NOT_FOUND;
   const char* why = nullptr;
-  std::FILE* image = open_image_to_read(path, &why);
-  if (image == nullptr) return failure(report, why);
-
-  // Held from before the search until the writes are synced and closed: a
-  // sigflip or sigflip-set run on the same image waits, and then finds what
-  // this one wrote.
-  errno = 0;
-  const int lock = lock_image_to_edit(image, wait);
-  if (lock == IMAGE_LOCK_FAILED) {
-    const std::string text = locked_out();
-    std::fclose(image);
-    return failure(report, text);
+  EditSession session;
+  if (open_for_edit(path, wait, &session, &why) != 0) {
+    return failure(report, why);
   }
   Plan plan;
-  if (plan_edits(image, disable, &plan) != 0) {
+  if (plan_edits(session.image, disable, &plan) != 0) {
     const std::string text = reason(CHANGED);
-    std::fclose(image);
+    end_edit(&session, ops);
+    return failure(report, text);
+  }
+  bool read_again = false;
+  if (plan.count > 0 &&
+      start_writing(&session, path, wait, &read_again, &why) != 0) {
+    const std::string text = why;
+    end_edit(&session, ops);
+    return failure(report, text);
+  }
+  if (read_again && plan_edits(session.image, disable, &plan) != 0) {
+    const std::string text = reason(CHANGED);
+    end_edit(&session, ops);
     return failure(report, text);
   }
   if (plan.count == 0) {
-    std::fclose(image);
+    end_edit(&session, ops);
     return left_as_it_is(report, plan);
-  }
-
-  std::FILE* writer = open_image_again_to_write(image, path, &why);
-  if (writer == nullptr) {
-    const std::string text = why;
-    std::fclose(image);
-    return failure(report, text);
-  }
-  if (lock == IMAGE_LOCK_SHARED) {
-    // The read was under a shared lock, which another run may hold too:
-    // the exclusive one comes before any write, and as no lock was held
-    // for a moment, the image is read again under it.
-    errno = 0;
-    std::string text;
-    if (relock_image_to_write(image, writer, wait) != IMAGE_LOCK_EXCLUSIVE) {
-      text = locked_out();
-    } else if (plan_edits(image, disable, &plan) != 0) {
-      text = reason(CHANGED);
-    }
-    if (!text.empty() || plan.count == 0) {
-      ops.close(writer);
-      std::fclose(image);
-      return text.empty() ? left_as_it_is(report, plan) : failure(report, text);
-    }
   }
   // A signal now would leave some signatures edited and others not: it
   // waits until the image is finished and its line written (run_set lets
   // it in).
   hold_signals();
-  const Toggle* edits = plan.edits;
+  Edit edits[SET_MAX_EDITS];
   const std::size_t count = plan.count;
   for (std::size_t i = 0; i < count; ++i) {
-    const EditResult result = edit_signature(writer, edits[i], nullptr, ops);
+    edits[i] = signature_edit(plan.edits[i]);
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    const EditResult result = apply_edit(session.writer, edits[i], ops);
     if (result == EDIT_DONE) continue;
     // All or nothing: the edits before this one are put back and synced.
     std::string text = edit_failure(result);
-    const bool undone =
-        undo_edits(writer, edits, i, ops) == 0 && result != EDIT_NOT_PUT_BACK;
+    const bool undone = undo_edits(session.writer, edits, i, ops) == 0 &&
+                        result != EDIT_NOT_PUT_BACK;
     if (!undone) {
       report = not_as_it_was(
-          report, image, writer, edits, i + 1,
+          report, session, edits, i + 1,
           text + "; putting back what was written failed too", ops);
     }
-    ops.close(writer);
-    std::fclose(image);
+    end_edit(&session, ops);
     return undone ? failure(report, text) : report;
   }
   // Synced: the close cannot take the edits back.
-  ops.close(writer);
-  std::fclose(image);
+  end_edit(&session, ops);
   report.state = disable ? "disabled" : "enabled";
   report.changed = true;
   report.count = count;
@@ -268,10 +245,9 @@ std::string set_line(const std::string& name, const SetReport& report) {
     // Its bytes read as before, but a sync failed: the disk may not hold
     // them.
     if (report.count == 0) {
-      return report.state == nullptr
-                 ? line + "; " + now
-                 : line + "; it reads as it was (" + now +
-                       "), but that could not be synced";
+      return report.state == nullptr ? line + "; " + now
+                                     : line + "; it reads as it was (" + now +
+                                           "), but that could not be synced";
     }
     line += "; it is not as it was: ";
     if (report.state != nullptr) line += "now ";

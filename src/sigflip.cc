@@ -31,8 +31,6 @@ const char WAITING[] =
 
 constexpr std::size_t SIGNATURE_LENGTH = sizeof ENABLED_SIGNATURE - 1;
 
-int close_image(std::FILE* image) { return std::fclose(image); }
-
 // Every message goes out at once, so that the dots show as they happen and
 // the two streams keep their order when they share a terminal.
 void say(std::FILE* stream, const char* text) {
@@ -71,9 +69,6 @@ void say_waiting(void* context) {
 
 }  // namespace
 
-const ImageOps PLATFORM_IMAGE_OPS = {read_image_at, write_image_at, sync_image,
-                                     close_image};
-
 void start_signature_scan(Scan* scan) {
   // One read of the image finds both forms: the enabled one wins, so the
   // scan ends as soon as it is found, and the lowest disabled one seen until
@@ -103,83 +98,9 @@ void show_usage(std::FILE* out) {
 
 bool has_one_argument(int argc) { return argc == 2; }
 
-int write_four_bytes(std::FILE* image, Offset offset,
-                     const unsigned char bytes[4],
-                     const unsigned char previous[4], std::FILE* out,
-                     const ImageOps& ops) {
-  // One call, so that no signal, full disk or closed terminal can leave
-  // half a signature behind; a short write is undone at once.
-  errno = 0;
-  const long written = ops.write_at(image, offset, bytes, 4);
-  if (written != 4) {
-    const int error = errno;
-    int rc = -1;
-    if (written > 0) {
-      const auto put_back = static_cast<std::size_t>(written);
-      if (ops.write_at(image, offset, previous, put_back) !=
-              static_cast<long>(put_back) ||
-          ops.sync(image) != 0) {
-        rc = -2;
-      }
-    }
-    errno = error;
-    return rc;
-  }
-  // Unsynced, the change is taken back, so that a failure leaves the image
-  // as it was wherever that can still be done.
-  if (ops.sync(image) != 0) {
-    const int error = errno;
-    const bool put_back =
-        ops.write_at(image, offset, previous, 4) == 4 && ops.sync(image) == 0;
-    errno = error;
-    return put_back ? -1 : -2;
-  }
-  // Only now the dots: a terminal paused with ^S or a full pipe may hold
-  // them as long as it likes, and the image is already safe on the disk.
-  if (out != nullptr) {
-    for (int i = 0; i < 4; ++i) say(out, ".");
-  }
-  return 0;
-}
-
-EditResult edit_signature(std::FILE* image, const Toggle& toggle,
-                          std::FILE* out, const ImageOps& ops) {
-  // Whatever came before may have waited on a slow reader for as long as it
-  // liked, and the lock binds only sigflip's own runs: look again, and
-  // write right after.
-  unsigned char now[SIGNATURE_LENGTH];
-  errno = 0;
-  const long got = ops.read_at(image, toggle.offset, now, SIGNATURE_LENGTH);
-  if (got < 0) return EDIT_READ_FAILED;
-  if (got != static_cast<long>(SIGNATURE_LENGTH) ||
-      std::memcmp(now, toggle.signature, SIGNATURE_LENGTH) != 0) {
-    return EDIT_CHANGED;
-  }
-  const auto* previous =
-      reinterpret_cast<const unsigned char*>(toggle.signature);
-  switch (write_four_bytes(image, toggle.offset, toggle.bytes, previous, out,
-                           ops)) {
-    case 0:
-      return EDIT_DONE;
-    case -1:
-      return EDIT_WRITE_FAILED;
-    default:
-      return EDIT_NOT_PUT_BACK;
-  }
-}
-
-int undo_edits(std::FILE* image, const Toggle* done, std::size_t count,
-               const ImageOps& ops) {
-  const int error = errno;
-  int rc = 0;
-  for (std::size_t i = count; i-- > 0;) {
-    const auto* previous =
-        reinterpret_cast<const unsigned char*>(done[i].signature);
-    if (ops.write_at(image, done[i].offset, previous, 4) != 4) rc = -1;
-  }
-  if (count > 0 && ops.sync(image) != 0) rc = -1;
-  errno = error;
-  return rc;
+Edit signature_edit(const Toggle& toggle) {
+  const auto* form = reinterpret_cast<const unsigned char*>(toggle.signature);
+  return {toggle.offset, form, SIGNATURE_LENGTH, 0, toggle.bytes, 4};
 }
 
 namespace {
@@ -223,8 +144,12 @@ int toggle_image(std::FILE* image, const char* path, std::FILE* out,
   // transcript then tells what the image holds.
   hold_signals();
   const char* failure = nullptr;
-  switch (edit_signature(image, toggle, out, ops)) {
+  switch (apply_edit(image, signature_edit(toggle), ops)) {
     case EDIT_DONE:
+      // Only now the dots: a terminal paused with ^S or a full pipe may
+      // hold them as long as it likes, and the image is already safe on
+      // the disk.
+      for (int i = 0; i < 4; ++i) say(out, ".");
       break;
     case EDIT_READ_FAILED:
       failure = READ_FAILED;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "edit.h"
 #include "search.h"
 
 // The DLDI magic number 0xBF8DA5ED, little-endian as the header stores it.
@@ -28,18 +29,6 @@ constexpr int EXIT_NOT_FOUND = 2;
 // Not exactly one argument.
 constexpr int EXIT_USAGE = -1;
 
-// The calls that edit an open image: the platform's own in a run, and
-// failing or short ones in the tests.
-struct ImageOps {
-  long (*read_at)(std::FILE* image, Offset offset, unsigned char* bytes,
-                  std::size_t count);
-  long (*write_at)(std::FILE* image, Offset offset, const unsigned char* bytes,
-                   std::size_t count);
-  int (*sync)(std::FILE* image);
-  int (*close)(std::FILE* image);
-};
-extern const ImageOps PLATFORM_IMAGE_OPS;
-
 // What a run does to an image, as one scan for both forms found it.
 struct Toggle {
   Offset offset;  // of the form found, or NOT_FOUND for neither
@@ -57,42 +46,9 @@ void print_banner(std::FILE* out);
 void show_usage(std::FILE* out);
 bool has_one_argument(int argc);
 
-// Writes the four bytes at `offset` in one positioned write and syncs them
-// to the disk, then prints "." to `out` for each (nothing when `out` is
-// null). A write that fails or stops short, or a failed sync, puts back the
-// bytes it changed, which were `previous`, and syncs them, and prints
-// nothing. Returns 0; -1 when the image holds `previous` again (as far as it
-// can be told); or -2 when putting them back failed too. errno is as the
-// failed call left it (0 for a write that stopped short).
-int write_four_bytes(std::FILE* image, Offset offset,
-                     const unsigned char bytes[4],
-                     const unsigned char previous[4], std::FILE* out,
-                     const ImageOps& ops = PLATFORM_IMAGE_OPS);
-
-// What came of one checked edit.
-enum EditResult {
-  EDIT_DONE = 0,
-  EDIT_READ_FAILED,   // the check could not read the signature again
-  EDIT_CHANGED,       // the signature is no longer there
-  EDIT_WRITE_FAILED,  // the write or the sync failed, and was put back
-  EDIT_NOT_PUT_BACK,  // the write or the sync failed, and so did putting
-                      // back what it may have changed
-};
-
-// The checked edit of the signature that `toggle` names: reads its bytes
-// again right before the write, and only while they are still the form
-// found writes the four new ones with write_four_bytes (dots to `out`
-// unless it is null). On failure errno says why, where a call said so.
-EditResult edit_signature(std::FILE* image, const Toggle& toggle,
-                          std::FILE* out,
-                          const ImageOps& ops = PLATFORM_IMAGE_OPS);
-
-// Puts back each of `count` edits already made by edit_signature (their
-// forms' first four bytes), then syncs: how a run that edits several
-// signatures of one image takes back the ones before a failure. Keeps
-// errno. Returns 0, or -1 when a write or the sync failed.
-int undo_edits(std::FILE* image, const Toggle* done, std::size_t count,
-               const ImageOps& ops = PLATFORM_IMAGE_OPS);
+// The checked edit of the signature that `toggle` names: its bytes must
+// still be the form found right before its first four are written.
+Edit signature_edit(const Toggle& toggle);
 
 // Toggles the signature in an image that is already open, reporting under
 // `path`: locks it, finds the signature, checks it again just before the

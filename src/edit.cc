@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: MIT
+#include "edit.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+int close_image(std::FILE* image) { return std::fclose(image); }
+
+}  // namespace
+
+const ImageOps PLATFORM_IMAGE_OPS = {read_image_at, write_image_at, sync_image,
+                                     close_image};
+
+int write_bytes(std::FILE* image, Offset offset, const unsigned char* bytes,
+                const unsigned char* previous, std::size_t count,
+                const ImageOps& ops) {
+  // One call, so that no signal, full disk or closed terminal can leave
+  // half an edit behind; a short write is undone at once.
+  errno = 0;
+  const long written = ops.write_at(image, offset, bytes, count);
+  if (written != static_cast<long>(count)) {
+    const int error = errno;
+    int rc = -1;
+    if (written > 0) {
+      const auto put_back = static_cast<std::size_t>(written);
+      if (ops.write_at(image, offset, previous, put_back) !=
+              static_cast<long>(put_back) ||
+          ops.sync(image) != 0) {
+        rc = -2;
+      }
+    }
+    errno = error;
+    return rc;
+  }
+  // Unsynced, the change is taken back, so that a failure leaves the image
+  // as it was wherever that can still be done.
+  if (ops.sync(image) != 0) {
+    const int error = errno;
+    const bool put_back = ops.write_at(image, offset, previous, count) ==
+                              static_cast<long>(count) &&
+                          ops.sync(image) == 0;
+    errno = error;
+    return put_back ? -1 : -2;
+  }
+  return 0;
+}
+
+EditResult apply_edit(std::FILE* image, const Edit& edit, const ImageOps& ops) {
+  std::vector<unsigned char> now(edit.checked);
+  errno = 0;
+  const long got = ops.read_at(image, edit.offset, now.data(), edit.checked);
+  if (got < 0) return EDIT_READ_FAILED;
+  if (got != static_cast<long>(edit.checked) ||
+      std::memcmp(now.data(), edit.before, edit.checked) != 0) {
+    return EDIT_CHANGED;
+  }
+  switch (write_bytes(image, edit.offset + static_cast<Offset>(edit.from),
+                      edit.after, edit.before + edit.from, edit.written, ops)) {
+    case 0:
+      return EDIT_DONE;
+    case -1:
+      return EDIT_WRITE_FAILED;
+    default:
+      return EDIT_NOT_PUT_BACK;
+  }
+}
+
+int undo_edits(std::FILE* image, const Edit* done, std::size_t count,
+               const ImageOps& ops) {
+  const int error = errno;
+  int rc = 0;
+  for (std::size_t i = count; i-- > 0;) {
+    const Edit& edit = done[i];
+    if (ops.write_at(image, edit.offset + static_cast<Offset>(edit.from),
+                     edit.before + edit.from,
+                     edit.written) != static_cast<long>(edit.written)) {
+      rc = -1;
+    }
+  }
+  if (count > 0 && ops.sync(image) != 0) rc = -1;
+  errno = error;
+  return rc;
+}
+
+const char* lock_failure() {
+  static std::string text;
+  text = "the image could not be locked: ";
+  text += errno != 0 ? std::strerror(errno) : "the system gave no reason";
+  return text.c_str();
+}
+
+int open_for_edit(const char* path, const LockWait* wait, EditSession* session,
+                  const char** why) {
+  session->writer = nullptr;
+  session->image = open_image_to_read(path, why);
+  if (session->image == nullptr) return -1;
+  // Held from before the read until the writes are synced and closed: a
+  // run on the same image waits, and then finds what this one wrote.
+  errno = 0;
+  session->lock = lock_image_to_edit(session->image, wait);
+  if (session->lock == IMAGE_LOCK_FAILED) {
+    *why = lock_failure();
+    std::fclose(session->image);
+    session->image = nullptr;
+    return -1;
+  }
+  return 0;
+}
+
+int start_writing(EditSession* session, const char* path, const LockWait* wait,
+                  bool* read_again, const char** why) {
+  *read_again = false;
+  session->writer = open_image_again_to_write(session->image, path, why);
+  if (session->writer == nullptr) return -1;
+  if (session->lock != IMAGE_LOCK_SHARED) return 0;
+  // The read was under a shared lock, which another run may hold too: the
+  // exclusive one comes before any write, and as no lock was held for a
+  // moment, the image must be read again under it.
+  errno = 0;
+  if (relock_image_to_write(session->image, session->writer, wait) !=
+      IMAGE_LOCK_EXCLUSIVE) {
+    *why = lock_failure();
+    return -1;
+  }
+  session->lock = IMAGE_LOCK_EXCLUSIVE;
+  *read_again = true;
+  return 0;
+}
+
+void end_edit(EditSession* session, const ImageOps& ops) {
+  if (session->writer != nullptr) ops.close(session->writer);
+  if (session->image != nullptr) std::fclose(session->image);
+  session->writer = nullptr;
+  session->image = nullptr;
+}
