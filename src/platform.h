@@ -93,6 +93,15 @@ int relock_image_to_write(std::FILE* image, std::FILE* writer,
 void hold_signals();
 void release_signals();
 
+// Makes a new file at `path` (UTF-8) for writing, never over one that is
+// there: an existing name fails ("File exists"), and so does anything on
+// the way that is not a folder. When it fails, `*reason` is set to why.
+std::FILE* create_new_file(const char* path, const char** reason);
+
+// Removes the file at `path`: what create_new_file made, when what was to
+// be written there could not be. Returns 0, or -1.
+int remove_file(const char* path);
+
 // 64-bit fseek and ftell: images of 2 GiB and more are normal.
 int seek_image(std::FILE* stream, std::int64_t offset, int whence);
 std::int64_t tell_image(std::FILE* stream);

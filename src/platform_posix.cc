@@ -379,6 +379,18 @@ void release_signals() {
   sigprocmask(SIG_SETMASK, &signals_before, nullptr);
 }
 
+std::FILE* create_new_file(const char* path, const char** reason) {
+  const int fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC,
+                      0666);
+  if (fd < 0) {
+    *reason = std::strerror(errno);
+    return nullptr;
+  }
+  return stream_of(fd, "wb", reason);
+}
+
+int remove_file(const char* path) { return unlink(path) == 0 ? 0 : -1; }
+
 int seek_image(std::FILE* stream, std::int64_t offset, int whence) {
   return fseeko(stream, static_cast<off_t>(offset), whence);
 }

@@ -285,6 +285,26 @@ void release_signals() {
   }
 }
 
+std::FILE* create_new_file(const char* path, const char** reason) {
+  const std::wstring name = wide_from_utf8(path);
+  // "x": the open fails when the name is there, as O_EXCL does.
+  std::FILE* stream = _wfopen(name.c_str(), L"wbx");
+  if (stream == nullptr) {
+    *reason = std::strerror(errno);
+    return nullptr;
+  }
+  if (std::setvbuf(stream, nullptr, _IONBF, 0) != 0) {
+    *reason = std::strerror(errno);
+    std::fclose(stream);
+    return nullptr;
+  }
+  return stream;
+}
+
+int remove_file(const char* path) {
+  return _wremove(wide_from_utf8(path).c_str()) == 0 ? 0 : -1;
+}
+
 int seek_image(std::FILE* stream, std::int64_t offset, int whence) {
   return _fseeki64(stream, offset, whence);
 }

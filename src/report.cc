@@ -22,10 +22,14 @@ void failed(Report* report) {
 
 }  // namespace
 
-int parse_report_options(int argc, char* argv[], ReportOptions* options) {
+int parse_report_options(int argc, char* argv[], ReportOptions* options,
+                         unsigned extra) {
   options->json = false;
   options->images.clear();
   options->unknown = nullptr;
+  options->needs_value = nullptr;
+  options->output = nullptr;
+  options->extract = false;
   bool options_end = false;
   for (int i = 1; i < argc; ++i) {
     char* arg = argv[i];
@@ -39,6 +43,19 @@ int parse_report_options(int argc, char* argv[], ReportOptions* options) {
       return OPTIONS_HELP;
     } else if (std::strcmp(arg, "--version") == 0) {
       return OPTIONS_VERSION;
+    } else if ((extra & OPTION_EXTRACT) != 0 &&
+               std::strcmp(arg, "--extract") == 0) {
+      options->extract = true;
+    } else if ((extra & OPTION_OUTPUT) != 0 &&
+               std::strncmp(arg, "--output=", 9) == 0) {
+      options->output = arg + 9;
+    } else if ((extra & OPTION_OUTPUT) != 0 &&
+               std::strcmp(arg, "--output") == 0) {
+      if (i + 1 >= argc) {
+        options->needs_value = arg;
+        return OPTIONS_WRONG;
+      }
+      options->output = argv[++i];
     } else {
       options->unknown = arg;
       return OPTIONS_WRONG;
@@ -70,6 +87,10 @@ void report_usage(std::FILE* err, const char* program,
     const std::string text = std::string(program) + ": unknown option '" +
                              shown_name(is_terminal(err), options.unknown) +
                              "'\n";
+    write_text(err, text.c_str());
+  } else if (options.needs_value != nullptr) {
+    const std::string text = std::string(program) + ": option '" +
+                             options.needs_value + "' needs a value\n";
     write_text(err, text.c_str());
   }
   write_text(err, usage);

@@ -24,16 +24,26 @@ struct ReportOptions {
   bool json;                  // --json: one JSON object per line
   std::vector<char*> images;  // the other arguments, in their order
   const char* unknown;        // the first unknown option, or null
+  const char* needs_value;    // an option given without its value, or null
+  const char* output;         // --output FILE, or null
+  bool extract;               // --extract
 };
+
+// The options a program takes besides --json, --help, -h and --version.
+constexpr unsigned OPTION_OUTPUT = 1;   // --output FILE (or --output=FILE)
+constexpr unsigned OPTION_EXTRACT = 2;  // --extract
 
 // Reads the options --json, --help, -h and --version wherever they stand
 // before "--"; every other argument is an image, "-" included, and so is
 // each one after "--". The first of --help, -h, --version or an unknown
 // option decides; otherwise it is OPTIONS_RUN when there is an image.
-int parse_report_options(int argc, char* argv[], ReportOptions* options);
+// `extra` says which of the OPTION_ ones are taken too.
+int parse_report_options(int argc, char* argv[], ReportOptions* options,
+                         unsigned extra = 0);
 
 // Tells a wrong command line: "PROGRAM: unknown option 'X'" first when an
-// option was unknown, then the usage line, on `err`.
+// option was unknown ("PROGRAM: option 'X' needs a value" when one was given
+// without its value), then the usage line, on `err`.
 void report_usage(std::FILE* err, const char* program,
                   const ReportOptions& options, const char* usage);
 

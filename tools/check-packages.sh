@@ -39,12 +39,12 @@ for deb in "$dist"/*.deb; do
     fail "$name: lintian: $lint"
   [[ -f $out/usr/share/doc/sigflip/copyright ]] || fail "$name: no copyright"
   grep -q 'License: Expat' "$out/usr/share/doc/sigflip/copyright" || fail "$name: copyright names no licence"
-  for page in sigflip sigflip-info sigflip-set; do
+  for page in sigflip sigflip-info sigflip-set sigflip-patch; do
     zcat "$out/usr/share/man/man1/$page.1.gz" | head -1 | grep -q "\"sigflip $version\"" ||
       fail "$name: $page.1 does not carry version $version"
   done
   "$root/tools/check-hardening.sh" --stripped "$out/usr/bin/sigflip" "$out/usr/bin/sigflip-info" \
-    "$out/usr/bin/sigflip-set" >/dev/null ||
+    "$out/usr/bin/sigflip-set" "$out/usr/bin/sigflip-patch" >/dev/null ||
     fail "$name: $("$root/tools/check-hardening.sh" --stripped "$out"/usr/bin/*)"
   depends=$(dpkg-deb -f "$deb" Depends)
   [[ $depends == *libc6* && $depends == *libstdc++6* ]] || fail "$name: Depends is '$depends'"
@@ -63,13 +63,13 @@ done
 for tarball in "$dist"/*.tar.gz; do
   name=$(basename "$tarball" .tar.gz)
   tar -xzf "$tarball" -C "$work"
-  for file in bin/sigflip bin/sigflip-info bin/sigflip-set share/doc/sigflip/LICENSE \
+  for file in bin/sigflip bin/sigflip-info bin/sigflip-set bin/sigflip-patch share/doc/sigflip/LICENSE \
     share/doc/sigflip/README.md share/doc/sigflip/CHANGELOG.md share/man/man1/sigflip.1.gz \
-    share/man/man1/sigflip-info.1.gz share/man/man1/sigflip-set.1.gz; do
+    share/man/man1/sigflip-info.1.gz share/man/man1/sigflip-set.1.gz share/man/man1/sigflip-patch.1.gz; do
     [[ -f $work/$name/$file ]] || fail "$name: no $file"
   done
   "$root/tools/check-hardening.sh" --stripped "$work/$name/bin/sigflip" "$work/$name/bin/sigflip-info" \
-    "$work/$name/bin/sigflip-set" >/dev/null ||
+    "$work/$name/bin/sigflip-set" "$work/$name/bin/sigflip-patch" >/dev/null ||
     fail "$name: programs not hardened or stripped"
 done
 for zip in "$dist"/*.zip; do
@@ -78,10 +78,10 @@ for zip in "$dist"/*.zip; do
   [[ -f $work/$name/LICENSE ]] || fail "$name: no LICENSE"
 done
 win=$work/sigflip-${version}-windows-x86_64
-for file in sigflip.exe sigflip-info.exe sigflip-set.exe README.md CHANGELOG.md; do
+for file in sigflip.exe sigflip-info.exe sigflip-set.exe sigflip-patch.exe README.md CHANGELOG.md; do
   [[ -f $win/$file ]] || fail "windows zip: no $file"
 done
-"$root/tools/check-hardening.sh" "$win/sigflip.exe" "$win/sigflip-info.exe" "$win/sigflip-set.exe" >/dev/null ||
+"$root/tools/check-hardening.sh" "$win/sigflip.exe" "$win/sigflip-info.exe" "$win/sigflip-set.exe" "$win/sigflip-patch.exe" >/dev/null ||
   fail "windows zip: programs not hardened"
 # Every link of the README in the zip points into the zip.
 for link in $(grep -oE '\]\([^)#]+\)' "$win/README.md" | sed 's/^](//; s/)$//' | grep -v '://'); do
