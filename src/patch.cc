@@ -101,8 +101,7 @@ bool in_range(std::uint32_t value, std::uint32_t low, std::uint64_t size) {
 // `delta`: from `in`, so a word that two flags cover is moved once.
 void move_words(const unsigned char* in, unsigned char* out, std::size_t length,
                 std::uint64_t from, std::uint64_t to, std::uint32_t low,
-                std::uint64_t size, std::uint32_t delta,
-                std::vector<bool>* moved) {
+                std::uint64_t size, std::uint32_t delta) {
   if (from < DLDI_AREA_HEADER) from = DLDI_AREA_HEADER;
   if (to > length) to = length;
   for (std::uint64_t p = (from + 3) & ~std::uint64_t{3}; p + 4 <= to; p += 4) {
