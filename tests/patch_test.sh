@@ -1,0 +1,238 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# End-to-end tests of sigflip-patch, the built program run as a script runs
+# it: images and a driver made here, and the two real drivers that Debian's
+# desmume-cli carries, taken out of it at run time; what is refused, the
+# command line, --output and --extract, and faults injected into the writes.
+# Usage: patch_test.sh PATH-TO-SIGFLIP-PATCH PATH-TO-SIGFLIP-INFO
+# SIGFLIP_RUNNER, when set, is the command that runs them (wine, qemu);
+# SIGFLIP_DESMUME_CLI where desmume-cli is, if not in /usr/games.
+PATCH=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+INFO=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+source "$(dirname "$0")/test_lib.sh"
+
+patch_() { capture "$PATCH" "$@"; }
+same() { cmp -s "$1" "$2" && echo same || echo differs; }
+need python3 || { finish; exit; }
+
+# make stub FILE OFFSET ROOM-LOG2 [SIZE]: an image with the default stub at
+# OFFSET reserving 2^ROOM bytes. make driver FILE FLAGS [NAME]: a driver of
+# 0x400 bytes linked at 0xBF800000 in a 2 KiB space, 0x100 bytes of BSS.
+# make signature FILE OFFSET FORM: just a signature (E, D, or - for none)
+# in 64 KiB.
+make() {
+  python3 - "$@" <<'EOF'
+import struct, sys
+kind, path = sys.argv[1], sys.argv[2]
+def header(name, io, sections, size, flags, space, start):
+    h = bytearray(0x80)
+    h[0:12] = b'\xED\xA5\x8D\xBF Chishm\x00'
+    h[0x0C:0x10] = bytes([1, size, flags, space])
+    h[0x10:0x10 + len(name)] = name.encode()
+    struct.pack_into('<8I', h, 0x40, *sections)
+    h[0x60:0x64] = io.encode()
+    struct.pack_into('<6I', h, 0x68, *[start + 4 * i for i in range(6)])
+    return h
+if kind == 'stub':
+    at, room = int(sys.argv[3], 0), int(sys.argv[4])
+    size = int(sys.argv[5], 0) if len(sys.argv) > 5 else at + (1 << room) + 0x1000
+    image = bytearray((i * 7 + 3) & 0xFF for i in range(size))
+    start, end = 0x02004000, 0x02004100
+    image[at:at + 0x80] = header('Default (No interface)', 'DLDI',
+                                 [start, end] + [end] * 6, room, 0, room, start + 0x80)
+    open(path, 'wb').write(image)
+elif kind == 'driver':
+    flags, name = int(sys.argv[3], 0), sys.argv[4] if len(sys.argv) > 4 else 'Test driver'
+    b = 0xBF800000
+    d = bytearray(0x400)
+    d[0:0x80] = header(name, 'TEST', [b, b + 0x400, b + 0x200, b + 0x240, b + 0x240,
+                                      b + 0x280, b + 0x400, b + 0x500], 11, flags, 11, b + 0x80)
+    for p in range(0x80, 0x400, 4):
+        struct.pack_into('<I', d, p, b + p if p % 8 == 0 else 0x12340000 + p)
+    open(path, 'wb').write(d)
+else:
+    at, form = int(sys.argv[3], 0), sys.argv[4]
+    image = bytearray(0x10000)
+    if form != '-':
+        image[at:at + 11] = b'\xED\xA5\x8D\xBF Chishm' if form == 'E' else b'KWEL Chishm'
+    open(path, 'wb').write(image)
+EOF
+}
+
+make driver test.dldi 0x0F
+make driver other.dldi 0x03 'Other driver'
+make stub stub.nds 0x1000 14
+cp stub.nds stub.orig
+
+# Patched, then already so (not opened for writing), as lines and JSON; the
+# driver is what sigflip-info now reads there.
+patch_ test.dldi stub.nds
+check "patch: line" '0|stub.nds: patched "Test driver" at 0x1000|' "$status|$(cat out.txt)|$(cat err.txt)"
+capture "$INFO" stub.nds
+check "patch: sigflip-info reads the driver" 'stub.nds: enabled 0x1000 driver "Test driver" (TEST)' "$(cut -d' ' -f1-7 out.txt)"
+cp stub.nds patched.nds
+patch_ --json test.dldi stub.nds
+check "already: json" '0|{"path":"stub.nds","state":"already","driver":"Test driver","was":"Test driver","offset":4096,"error":null}' \
+  "$status|$(cat out.txt)"
+# One driver replaces another, and back: the line names the one replaced.
+patch_ other.dldi stub.nds
+check "replace" '0|stub.nds: patched "Other driver" at 0x1000 (was "Test driver")' "$status|$(cat out.txt)"
+patch_ --json test.dldi stub.nds
+check "replace back: json" '0|{"path":"stub.nds","state":"patched","driver":"Test driver","was":"Other driver","offset":4096,"error":null}' \
+  "$status|$(cat out.txt)"
+
+# What is refused is told on the image's line, untouched, and the next
+# image is still done; the status is 1 even when an image holds neither.
+make signature disabled.nds 0x2000 D
+make signature plain.nds 0x2000 -
+make stub small.nds 0x1000 9
+make stub odd.nds 0x1002 14
+cp stub.orig fresh.nds
+for f in disabled plain small odd; do cp "$f.nds" "$f.orig"; done
+patch_ test.dldi disabled.nds plain.nds small.nds odd.nds missing.nds fresh.nds
+check "refusals: lines, status" "1|disabled.nds: error: the DLDI signature at 0x2000 is disabled: enable it first
+plain.nds: neither
+small.nds: error: the driver needs 1280 bytes and the image's DLDI area has room for 512
+odd.nds: error: the DLDI header at 0x1002 is not at a multiple of 4, where loaders look
+missing.nds: error: No such file or directory
+fresh.nds: patched \"Test driver\" at 0x1000|" "$status|$(cat out.txt)|$(cat err.txt)"
+check "refusals: bytes untouched" "same same same same" \
+  "$(for f in disabled plain small odd; do same "$f.nds" "$f.orig"; done | tr '\n' ' ' | sed 's/ $//')"
+check "refusals: the next one done" same "$(same fresh.nds patched.nds)"
+patch_ test.dldi plain.nds
+check "neither alone: status 3" "3|plain.nds: neither" "$status|$(cat out.txt)"
+
+# A driver that is not one is refused before any image is opened.
+cp stub.orig untouched.nds
+for driver in stub.orig missing.dldi; do
+  why='not a DLDI driver: it does not begin with a DLDI header'
+  [[ $driver == missing.dldi ]] && why='No such file or directory'
+  patch_ "$driver" untouched.nds
+  check "not a driver: $driver" "2||sigflip-patch: $driver: $why|same" \
+    "$status|$(cat out.txt)|$(cat err.txt)|$(same untouched.nds stub.orig)"
+done
+
+# The command line.
+usage='usage: sigflip-patch [--json] [--output FILE] DRIVER IMAGE...
+       sigflip-patch [--json] --extract IMAGE DRIVER'
+for args in '' 'test.dldi' '--extract stub.nds' '--extract a b c' '--output x.nds test.dldi a b' \
+  '--extract --output x a b'; do
+  patch_ $args
+  check "usage: '$args'" "2||$usage" "$status|$(cat out.txt)|$(cat err.txt)"
+done
+patch_ --dry-run test.dldi stub.nds
+check "unknown option" "2||sigflip-patch: unknown option '--dry-run'
+$usage" "$status|$(cat out.txt)|$(cat err.txt)"
+patch_ test.dldi stub.nds --output
+check "--output without its file" "2||sigflip-patch: option '--output' needs a value
+$usage" "$status|$(cat out.txt)|$(cat err.txt)"
+patch_ --help
+check "help" "0|usage: sigflip-patch [--json] [--output FILE] DRIVER IMAGE...|" "$status|$(head -n1 out.txt)|$(cat err.txt)"
+patch_ --version
+check "version" "0|sigflip-patch ${SIGFLIP_VERSION:-}|" "$status|$(cat out.txt)|$(cat err.txt)"
+
+# --output: a new file with the patched image; the image is only read, and
+# a file already there is never written over.
+cp stub.orig source.nds
+patch_ --output copy.nds test.dldi source.nds
+check "--output: line, copy, source" "0|copy.nds: patched \"Test driver\" at 0x1000|same|same" \
+  "$status|$(cat out.txt)|$(same copy.nds patched.nds)|$(same source.nds stub.orig)"
+printf 'mine' >kept.nds
+patch_ --output kept.nds test.dldi source.nds
+check "--output: an existing file is kept" "1|kept.nds: error: File exists|mine" \
+  "$status|$(cat out.txt)|$(cat kept.nds)"
+
+# --extract: the driver back as it was linked (with the image's room), a
+# new file; a stub has none to give.
+patch_ --extract patched.nds out.dldi
+python3 -c 'import sys; d = bytearray(open("test.dldi", "rb").read()); d[0x0F] = 14; open("want.dldi", "wb").write(d)'
+check "--extract: line, bytes" '0|patched.nds: extracted "Test driver" at 0x1000|same' \
+  "$status|$(cat out.txt)|$(same out.dldi want.dldi)"
+cp stub.orig again.nds
+patch_ out.dldi again.nds
+check "--extract: patching the extracted driver gives the same bytes" "0|same" "$status|$(same again.nds patched.nds)"
+patch_ --extract patched.nds out.dldi
+check "--extract: an existing file is kept" "1|patched.nds: error: the driver file: File exists|same" \
+  "$status|$(cat out.txt)|$(same out.dldi want.dldi)"
+patch_ --json --extract stub.orig none.dldi
+check "--extract: the stub" '1|{"path":"stub.orig","state":"error","driver":null,"was":null,"offset":4096,"error":"its DLDI area carries no driver (the default stub)"}|no' \
+  "$status|$(cat out.txt)|$([[ -e none.dldi ]] && echo yes || echo no)"
+
+# The real drivers that Debian's desmume-cli carries, taken out of it by
+# their header: each patched in, one replacing the other, and taken out
+# again.
+desmume=${SIGFLIP_DESMUME_CLI:-/usr/games/desmume-cli}
+if [[ -f $desmume ]] || need "$desmume"; then
+  python3 - "$desmume" <<'EOF'
+import struct, sys
+data = open(sys.argv[1], 'rb').read()
+start = b'\xED\xA5\x8D\xBF Chishm\x00\x01'
+at = data.find(start)
+while at >= 0:
+    ds, de = struct.unpack_from('<2I', data, at + 0x40)
+    io = data[at + 0x60:at + 0x64]
+    if ds == 0xBF800000 and 0x80 <= de - ds <= 0x10000 and io in (b'R4TF', b'MPCF'):
+        open(io.decode().lower() + '.dldi', 'wb').write(data[at:at + de - ds])
+    at = data.find(start, at + 1)
+EOF
+  check "real drivers found" "yes yes" "$([[ -f r4tf.dldi ]] && echo yes) $([[ -f mpcf.dldi ]] && echo yes)"
+  cp stub.orig real.nds
+  patch_ r4tf.dldi real.nds
+  line="$status|$(cat out.txt)"
+  cp real.nds r4.nds
+  capture "$INFO" real.nds
+  check "R4: patched, read back" '0|real.nds: patched "R4(DS) - Revolution for DS" at 0x1000|real.nds: enabled 0x1000 driver "R4(DS) - Revolution for DS" (R4TF)' \
+    "$line|$(cut -d' ' -f1-10 out.txt)"
+  patch_ mpcf.dldi real.nds
+  check "MPCF over R4" '0|real.nds: patched "GBA Movie Player (Compact Flash)" at 0x1000 (was "R4(DS) - Revolution for DS")' \
+    "$status|$(cat out.txt)"
+  patch_ r4tf.dldi real.nds
+  check "R4 over MPCF: the bytes of R4 alone" '0|real.nds: patched "R4(DS) - Revolution for DS" at 0x1000 (was "GBA Movie Player (Compact Flash)")|same' \
+    "$status|$(cat out.txt)|$(same real.nds r4.nds)"
+  for io in r4tf mpcf; do
+    cp stub.orig "$io.nds"
+    patch_ "$io.dldi" "$io.nds" >/dev/null
+    patch_ --extract "$io.nds" "$io-out.dldi"
+    python3 -c 'import sys; d = bytearray(open(sys.argv[1], "rb").read()); d[0x0F] = 14; open(sys.argv[2], "wb").write(d)' \
+      "$io.dldi" "$io-want.dldi"
+    cp stub.orig "$io-again.nds"
+    patch_ "$io-out.dldi" "$io-again.nds"
+    check "$io: extracted as it was linked, and patched in again the same" "same same" \
+      "$(same "$io-out.dldi" "$io-want.dldi") $(same "$io-again.nds" "$io.nds")"
+  done
+fi
+
+# Natively, as the system calls show it: an image that carries the driver
+# already, or holds neither, is never opened for writing, nor is any image
+# when the driver is not one; a write or a sync that fails puts the image
+# back and the next image is done; a signal during the write waits for the
+# image's line.
+if [[ -z "$RUNNER" ]] && need strace && strace -qq -o /dev/null true 2>/dev/null; then
+  export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+  strace -qq -f -e trace=open,openat,openat2,creat -o trace.txt "$PATCH" test.dldi patched.nds plain.nds >/dev/null
+  check "already, neither: nothing opened for writing" "" \
+    "$(grep -E 'O_RDWR|O_WRONLY|O_CREAT|O_TRUNC|creat\(' trace.txt)"
+  strace -qq -f -e trace=open,openat,openat2 -o trace.txt "$PATCH" stub.orig untouched.nds >/dev/null 2>&1
+  check "not a driver: no image opened" "" "$(grep untouched.nds trace.txt)"
+  for fault in pwrite64:error=ENOSPC:when=2 pwrite64:retval=100:when=2 fsync:error=EIO:when=2; do
+    for n in 1 2 3; do cp stub.orig "many$n.nds"; done
+    strace -qq -o /dev/null -e inject=$fault "$PATCH" test.dldi many1.nds many2.nds many3.nds >out.txt 2>err.txt
+    status=$?
+    want='No space left on device'
+    [[ $fault == *retval* ]] && want='a write stopped short'
+    [[ $fault == fsync* ]] && want='Input/output error'
+    check "injected $fault: lines" "1|many1.nds: patched \"Test driver\" at 0x1000
+many2.nds: error: $want
+many3.nds: patched \"Test driver\" at 0x1000|" "$status|$(cat out.txt)|$(cat err.txt)"
+    check "injected $fault: the second as it was, the others patched" "same same same" \
+      "$(same many1.nds patched.nds) $(same many2.nds stub.orig) $(same many3.nds patched.nds)"
+  done
+  cp stub.orig held.nds
+  cp stub.orig next.nds
+  (strace -qq -o /dev/null -e inject=pwrite64:signal=SIGTERM "$PATCH" test.dldi held.nds next.nds >out.txt 2>err.txt) 2>/dev/null
+  check "SIGTERM during the write: the image finished, its line, status 143, the next untouched" \
+    "143|held.nds: patched \"Test driver\" at 0x1000|same|same" \
+    "$?|$(cat out.txt)|$(same held.nds patched.nds)|$(same next.nds stub.orig)"
+fi
+
+finish
