@@ -56,24 +56,25 @@ void read_layout(const unsigned char* bytes, DldiLayout* layout) {
 }
 
 // Every section inside [data start, data start + 2^driverSize], each start
-// at most its end, and at least a header's worth of data.
+// at most its end, at least a header's worth of data, and the BSS past the
+// data (zeroing it must never touch the driver's own bytes). Positions are
+// counted from the data start modulo 2^32, as the addresses are.
 int check_sections(const DldiLayout& layout, const char** why) {
   static char text[96];
-  const std::uint64_t start = layout.sections[DATA_START];
-  const std::uint64_t limit =
-      start + power_of_two(layout.driver_size_log2) < start
-          ? UINT64_MAX
-          : start + power_of_two(layout.driver_size_log2);
+  const std::uint32_t start = layout.sections[DATA_START];
+  const std::uint64_t space = power_of_two(layout.driver_size_log2);
   for (int i = 0; i < 4; ++i) {
-    const std::uint64_t from = layout.sections[2 * i];
-    const std::uint64_t to = layout.sections[2 * i + 1];
+    const std::uint64_t from =
+        static_cast<std::uint32_t>(layout.sections[2 * i] - start);
+    const std::uint64_t to =
+        static_cast<std::uint32_t>(layout.sections[2 * i + 1] - start);
     if (from > to) {
       std::snprintf(text, sizeof text, "its %s section ends before it starts",
                     SECTION_NAMES[i]);
       *why = text;
       return -1;
     }
-    if (from < start || to > limit) {
+    if (to > space) {
       std::snprintf(text, sizeof text,
                     "its %s section lies outside its 2^%u bytes",
                     SECTION_NAMES[i], layout.driver_size_log2);
@@ -83,6 +84,11 @@ int check_sections(const DldiLayout& layout, const char** why) {
   }
   if (driver_length(layout) < DLDI_AREA_HEADER) {
     *why = "its data is shorter than its own header";
+    return -1;
+  }
+  if (static_cast<std::uint32_t>(layout.sections[BSS_START] - start) <
+      driver_length(layout)) {
+    *why = "its BSS section overlaps its data";
     return -1;
   }
   return 0;
@@ -144,10 +150,10 @@ std::uint32_t driver_length(const DldiLayout& driver) {
 }
 
 std::uint64_t driver_span(const DldiLayout& driver) {
-  const std::uint32_t end = driver.sections[DATA_END] > driver.sections[BSS_END]
-                                ? driver.sections[DATA_END]
-                                : driver.sections[BSS_END];
-  return end - driver.sections[DATA_START];
+  const std::uint32_t start = driver.sections[DATA_START];
+  const std::uint32_t data = driver.sections[DATA_END] - start;
+  const std::uint32_t bss = driver.sections[BSS_END] - start;
+  return data > bss ? data : bss;
 }
 
 std::uint64_t area_room(const DldiLayout& area) {

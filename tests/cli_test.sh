@@ -249,7 +249,7 @@ x|ERROR: Failed to write input file: injected.nds" \
   # A signal that comes between the write and its sync waits: the sync, the
   # dots and "done." come first, and then the run ends as the signal ends it.
   image held.nds 5000 4094
-  (strace -qq -o /dev/null -e inject=pwrite64:signal=SIGINT "$SIGFLIP" held.nds >out.txt 2>err.txt) 2>/dev/null
+  (strace -qq -o /dev/null -e inject=pwrite64:signal=SIGINT "$SIGFLIP" held.nds >out.txt 2>err.txt; exit $?) 2>/dev/null
   check "SIGINT during the write: finished, then status 130" "130|$BANNER
 Disabling DLDI in held.nds ....done.||KWEL" "$?|$(cat out.txt)|$(cat err.txt)|$(dd if=held.nds bs=1 skip=4094 count=4 status=none)"
 

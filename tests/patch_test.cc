@@ -217,7 +217,9 @@ TEST(Patch, RefusesWhatItMust) {
       {"a section outside the space", driver_with(0x5C, kLink + 0x404), good,
        0x1000, "its BSS section lies outside its 2^10 bytes"},
       {"a section below the data", driver_with(0x50, kLink - 4), good, 0x1000,
-       "its GOT section lies outside its 2^10 bytes"},
+       "its GOT section ends before it starts"},
+      {"a BSS over the driver's own bytes", driver_with(0x58, kLink + 0x1FC),
+       good, 0x1000, "its BSS section overlaps its data"},
       {"an area off the 4-byte grid", make_driver(FIX_ALL), misaligned, 0x1002,
        "the DLDI header at 0x1002 is not at a multiple of 4, where loaders "
        "look"},

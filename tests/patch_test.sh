@@ -229,7 +229,7 @@ many3.nds: patched \"Test driver\" at 0x1000|" "$status|$(cat out.txt)|$(cat err
   done
   cp stub.orig held.nds
   cp stub.orig next.nds
-  (strace -qq -o /dev/null -e inject=pwrite64:signal=SIGTERM "$PATCH" test.dldi held.nds next.nds >out.txt 2>err.txt) 2>/dev/null
+  (strace -qq -o /dev/null -e inject=pwrite64:signal=SIGTERM "$PATCH" test.dldi held.nds next.nds >out.txt 2>err.txt; exit $?) 2>/dev/null
   check "SIGTERM during the write: the image finished, its line, status 143, the next untouched" \
     "143|held.nds: patched \"Test driver\" at 0x1000|same|same" \
     "$?|$(cat out.txt)|$(same held.nds patched.nds)|$(same next.nds stub.orig)"

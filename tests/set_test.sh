@@ -401,7 +401,7 @@ one.nds: disabled 0x100||1" "$?|$(cat out.txt)|$(cat err.txt)|$(grep -c O_RDWR t
   cp after.nds after.orig
   for sig in INT TERM HUP; do
     build nested.nds 300000 E512 E262656
-    (strace -qq -o /dev/null -e inject=fsync:signal=SIG$sig:when=1 "$SET" disable nested.nds after.nds >out.txt 2>err.txt) 2>/dev/null
+    (strace -qq -o /dev/null -e inject=fsync:signal=SIG$sig:when=1 "$SET" disable nested.nds after.nds >out.txt 2>err.txt; exit $?) 2>/dev/null
     status=$?
     check "SIG$sig between two edits" "$((128 + $(kill -l $sig)))|nested.nds: disabled 0x200 0x40200||same|$(hex after.orig)" \
       "$status|$(cat out.txt)|$(cat err.txt)|$(cmp -s want.nds nested.nds && echo same)|$(hex after.nds)"
