@@ -287,10 +287,45 @@ void release_signals() {
 
 std::FILE* create_new_file(const char* path, const char** reason) {
   const std::wstring name = wide_from_utf8(path);
-  // "x": the open fails when the name is there, as O_EXCL does.
-  std::FILE* stream = _wfopen(name.c_str(), L"wbx");
+  // CREATE_NEW fails when the name is there, as O_EXCL does (the C
+  // library's own "x" mode is not there on every Windows).
+  const HANDLE handle =
+      CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+                  nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    switch (GetLastError()) {
+      case ERROR_FILE_EXISTS:
+      case ERROR_ALREADY_EXISTS:
+        *reason = std::strerror(EEXIST);
+        break;
+      case ERROR_PATH_NOT_FOUND:
+      case ERROR_FILE_NOT_FOUND:
+      case ERROR_INVALID_NAME:
+        *reason = std::strerror(ENOENT);
+        break;
+      case ERROR_ACCESS_DENIED:
+      case ERROR_WRITE_PROTECT:
+        *reason = std::strerror(EACCES);
+        break;
+      case ERROR_DISK_FULL:
+        *reason = std::strerror(ENOSPC);
+        break;
+      default:
+        *reason = "the file could not be made";
+        break;
+    }
+    return nullptr;
+  }
+  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY);
+  if (fd < 0) {
+    *reason = std::strerror(errno);
+    CloseHandle(handle);
+    return nullptr;
+  }
+  std::FILE* stream = _fdopen(fd, "wb");
   if (stream == nullptr) {
     *reason = std::strerror(errno);
+    _close(fd);
     return nullptr;
   }
   if (std::setvbuf(stream, nullptr, _IONBF, 0) != 0) {
