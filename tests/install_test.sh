@@ -24,7 +24,7 @@ check "sigflip alone: install refused, nothing installed" "1||1" \
 cmake --build build -j 4 --target demo >demo.log 2>&1
 check "demo" "0|1" "$?|$(grep -c 'Enabling DLDI in demo.nds ....done.' demo.log)"
 cmake --install build --prefix "$PWD/whole" >install.log 2>&1
-check "install after the demo" "0|./bin/sigflip ./bin/sigflip-info ./bin/sigflip-set ./share/doc/sigflip/CHANGELOG.md ./share/doc/sigflip/LICENSE ./share/doc/sigflip/README.md ./share/doc/sigflip/changelog.gz ./share/doc/sigflip/copyright ./share/man/man1/sigflip-info.1.gz ./share/man/man1/sigflip-set.1.gz ./share/man/man1/sigflip.1.gz " \
+check "install after the demo" "0|./bin/sigflip ./bin/sigflip-info ./bin/sigflip-patch ./bin/sigflip-set ./share/doc/sigflip/CHANGELOG.md ./share/doc/sigflip/LICENSE ./share/doc/sigflip/README.md ./share/doc/sigflip/changelog.gz ./share/doc/sigflip/copyright ./share/man/man1/sigflip-info.1.gz ./share/man/man1/sigflip-patch.1.gz ./share/man/man1/sigflip-set.1.gz ./share/man/man1/sigflip.1.gz " \
   "$?|$(installed whole)"
 
 finish
