@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dldi.h"
+#include "nds_info.h"
 #include "sigflip.h"
 
 // Exit statuses.
@@ -21,11 +22,13 @@ struct ImageReport {
   Toggle toggle;      // the signature a run would toggle, if any
   bool has_header;    // a DLDI header follows that signature
   DldiHeader header;
+  NdsInfo nds;  // the image's own header and banner
 };
 
 // Reads the image at `path` (UTF-8) once, up to the signature that wins,
 // and the header after it with `ops.read_at`, which must begin with that
 // signature still: else the file changed in between, and that is the error.
+// Then the image's own header and banner, with read_nds_info.
 ImageReport inspect_image(const char* path,
                           const ImageOps& ops = PLATFORM_IMAGE_OPS);
 
