@@ -125,6 +125,7 @@ Bytes banner(const BannerSpec& spec) {
   put_bitmap(b, 0x20, 0);
   put_palette(b, 0x220, 0);
   for (std::size_t l = 0; l < spec.titles.size(); ++l) {
+    if (0x240 + 0x100 * (l + 1) > length) break;  // no slot for it
     const std::vector<unsigned> units = utf16(spec.titles[l]);
     for (std::size_t i = 0; i < units.size() && i < 128; ++i) {
       put16(b, 0x240 + 0x100 * l + 2 * i, units[i]);

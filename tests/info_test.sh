@@ -222,9 +222,12 @@ stub.nds: enabled 0x100 stub | not-NDS' "$status|$(cat out.txt)"
 {"path":"stub.nds","state":"enabled","offset":256,"driver":"Default (No interface)","io_type":"DLDI","stub":true,"error":null'"$NOT_NDS_JSON"'}' "$status|$(cat out.txt)"
   capture "$INFO" --json missing.nds
   check "own header and banner: json of an error" '1|{"path":"missing.nds","state":"error","offset":null,"driver":null,"io_type":null,"stub":false,"error":"No such file or directory"'"$UNREAD_JSON"'}' "$status|$(cat out.txt)"
-  on_tty $RUNNER "$INFO" odd.nds v3.nds >tty.raw
-  check "own header and banner: a title's control and direction characters on a terminal" '0|odd.nds: neither | "Say \"hi\" \\ ?[2J?emaN" #### DS
+  # Wine's console puts escapes of its own around each line.
+  if [[ "$RUNNER" != wine* ]]; then
+    on_tty $RUNNER "$INFO" odd.nds v3.nds >tty.raw
+    check "own header and banner: a title's control and direction characters on a terminal" '0|odd.nds: neither | "Say \"hi\" \\ ?[2J?emaN" #### DS
 v3.nds: neither | "月光 🌙" ABCJ DS' "$?|$(tr -d '\r' <tty.raw)"
+  fi
   # Two small positioned reads beside the search, never a second pass: the
   # header's 524 bytes at 0 and the banner's at its offset, after the DLDI
   # header's 104; an image with no DS header costs the first alone.
