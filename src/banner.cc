@@ -39,6 +39,25 @@ const PartSpan PART_SPANS[BANNER_PARTS] = {
     {0x08, 0x1240, 0x23C0},
 };
 
+// The CRC a byte at a time: each entry is the bit-by-bit CRC of its index,
+// worked out when compiled. A banner's parts are 7.5 KiB together, which
+// bit by bit cost more than reading them.
+struct CrcTable {
+  std::uint16_t entries[256];
+};
+constexpr CrcTable make_crc_table() {
+  CrcTable table{};
+  for (unsigned i = 0; i < 256; ++i) {
+    unsigned crc = i;
+    for (int bit = 0; bit < 8; ++bit) {
+      crc = (crc & 1) != 0 ? (crc >> 1) ^ 0xA001 : crc >> 1;
+    }
+    table.entries[i] = static_cast<std::uint16_t>(crc);
+  }
+  return table;
+}
+constexpr CrcTable CRC_TABLE = make_crc_table();
+
 unsigned u16(const unsigned char* p) {
   return static_cast<unsigned>(p[0]) | static_cast<unsigned>(p[1]) << 8;
 }
@@ -121,13 +140,11 @@ void title_utf8(const unsigned char* p, char* out) {
 const char* const BANNER_LANGUAGE_CODES[BANNER_LANGUAGES] = {
     "ja", "en", "fr", "de", "it", "es", "zh", "ko"};
 
-std::uint16_t nds_crc16(const unsigned char* bytes, std::size_t n) {
-  unsigned crc = 0xFFFF;
+std::uint16_t nds_crc16(const unsigned char* bytes, std::size_t n,
+                        std::uint16_t from) {
+  unsigned crc = from;
   for (std::size_t i = 0; i < n; ++i) {
-    crc ^= bytes[i];
-    for (int bit = 0; bit < 8; ++bit) {
-      crc = (crc & 1) != 0 ? (crc >> 1) ^ 0xA001 : crc >> 1;
-    }
+    crc = (crc >> 8) ^ CRC_TABLE.entries[(crc ^ bytes[i]) & 0xFF];
   }
   return static_cast<std::uint16_t>(crc);
 }
@@ -216,16 +233,23 @@ int read_banner(const unsigned char* bytes, std::size_t n, Banner* banner) {
       break;
   }
   b.known = claimed != 0;
+  // The title parts' CRCs all start at 0x20, each going on past the one
+  // before: one pass over their bytes serves the three.
+  std::uint16_t crc = 0xFFFF;
+  std::size_t done = PART_SPANS[PART_BASE].from;
   for (int part = 0; part < claimed; ++part) {
     const PartSpan& span = PART_SPANS[part];
     if (n < span.to) {
       b.parts[part] = PART_CUT_SHORT;
-    } else {
-      b.parts[part] = nds_crc16(bytes + span.from, span.to - span.from) ==
-                              u16(bytes + span.crc_at)
-                          ? PART_OK
-                          : PART_BAD_CRC;
+      continue;
     }
+    if (span.from != PART_SPANS[PART_BASE].from) {
+      crc = 0xFFFF;
+      done = span.from;
+    }
+    crc = nds_crc16(bytes + done, span.to - done, crc);
+    done = span.to;
+    b.parts[part] = crc == u16(bytes + span.crc_at) ? PART_OK : PART_BAD_CRC;
   }
   if (b.parts[PART_BASE] == PART_OK) {
     b.has_icon = true;

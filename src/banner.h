@@ -17,8 +17,10 @@ constexpr std::size_t NDS_HEADER_LENGTH = 0x20C;
 constexpr std::size_t BANNER_MAX_LENGTH = 0x23C0;
 
 // The CRC-16 that the header and the banner carry: reflected polynomial
-// 0xA001, starting at 0xFFFF, no final XOR.
-std::uint16_t nds_crc16(const unsigned char* bytes, std::size_t n);
+// 0xA001, starting at 0xFFFF, no final XOR. Given the CRC of the bytes just
+// before as `from`, it goes on from there.
+std::uint16_t nds_crc16(const unsigned char* bytes, std::size_t n,
+                        std::uint16_t from = 0xFFFF);
 
 // Unit codes.
 constexpr unsigned UNIT_DS = 0x00;

@@ -157,6 +157,7 @@ TEST(NdsCrc, IsTheReflectedA001CrcFromFFFF) {
   const unsigned char digits[] = "123456789";
   EXPECT_EQ(nds_crc16(digits, 9), 0x4B37);
   EXPECT_EQ(nds_crc16(digits, 0), 0xFFFF);
+  EXPECT_EQ(nds_crc16(digits + 4, 5, nds_crc16(digits, 4)), 0x4B37);
 }
 
 struct HeaderCase {
