@@ -249,6 +249,17 @@
   }
   const stillMotion = () => typeof window.matchMedia === 'function' &&
     window.matchMedia('(prefers-reduced-motion: reduce)').matches;
+  // A change of the system's setting starts or stops every animated icon.
+  if (typeof window.matchMedia === 'function') {
+    const motion = window.matchMedia('(prefers-reduced-motion: reduce)');
+    if (motion && typeof motion.addEventListener === 'function') {
+      motion.addEventListener('change', () => entries.forEach((entry) => {
+        clearTimeout(entry.iconTimer);
+        entry.iconShown = null;
+        show(entry);
+      }));
+    }
+  }
 
   // Draws a row's icon, or its placeholder; an animated DSi icon plays its
   // sequence (each frame its ticks at 60 Hz) unless motion is reduced, and

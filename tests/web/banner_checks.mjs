@@ -228,6 +228,20 @@ export default async function (b, t) {
       pixelDifferences(want, await b.run(readIcon, 'animated.nds', frame)));
   }
 
+  // Motion reduced while it plays (Chromium can be told so from outside):
+  // it goes back to its first frame and stays.
+  if (t.engine === 'chromium' && b.page) {
+    await b.page.emulateMediaFeatures([{name: 'prefers-reduced-motion', value: 'reduce'}]);
+    await t.pause(400);
+    const first = await b.run(readIcon, 'animated.nds');
+    await t.pause(400);
+    t.check('motion reduced while playing: the first frame, standing still', ['same', 'same'],
+      [pixelDifferences(expectedIcon(2, 0), first), pixelDifferences(expectedIcon(2, 0), await b.run(readIcon, 'animated.nds'))]);
+    await b.page.emulateMediaFeatures([{name: 'prefers-reduced-motion', value: 'no-preference'}]);
+  } else {
+    t.skip('motion reduced while playing', `${t.engine}'s driver cannot change the setting from outside`);
+  }
+
   // Every language's title from its slot, an empty slot from English, then
   // Japanese; every row's words again, no image read again.
   await b.run(() => {
