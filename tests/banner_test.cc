@@ -105,39 +105,40 @@ void put_palette(Bytes& b, std::size_t at, unsigned shift) {
 
 const std::size_t kBannerLength[] = {0, 0x840, 0x940, 0xA40};
 
-struct BannerSpec {
+struct BannerLayout {
   unsigned version;
   std::vector<std::string> titles;  // by language, as many as given
   std::vector<std::uint16_t> sequence;
 };
 
-// A banner of `spec.version` with every CRC its version carries.
-Bytes banner(const BannerSpec& spec);
+// A banner of `layout.version` with every CRC its version carries.
+Bytes banner(const BannerLayout& layout);
 Bytes banner(unsigned version, std::vector<std::string> titles,
              std::vector<std::uint16_t> sequence = {}) {
-  return banner(BannerSpec{version, std::move(titles), std::move(sequence)});
+  return banner(BannerLayout{version, std::move(titles), std::move(sequence)});
 }
-Bytes banner(const BannerSpec& spec) {
-  const std::size_t length =
-      spec.version == 0x0103 ? BANNER_MAX_LENGTH : kBannerLength[spec.version];
+Bytes banner(const BannerLayout& layout) {
+  const std::size_t length = layout.version == 0x0103
+                                 ? BANNER_MAX_LENGTH
+                                 : kBannerLength[layout.version];
   Bytes b(length, 0);
-  put16(b, 0, spec.version);
+  put16(b, 0, layout.version);
   put_bitmap(b, 0x20, 0);
   put_palette(b, 0x220, 0);
-  for (std::size_t l = 0; l < spec.titles.size(); ++l) {
+  for (std::size_t l = 0; l < layout.titles.size(); ++l) {
     if (0x240 + 0x100 * (l + 1) > length) break;  // no slot for it
-    const std::vector<unsigned> units = utf16(spec.titles[l]);
+    const std::vector<unsigned> units = utf16(layout.titles[l]);
     for (std::size_t i = 0; i < units.size() && i < 128; ++i) {
       put16(b, 0x240 + 0x100 * l + 2 * i, units[i]);
     }
   }
-  if (spec.version == 0x0103) {
+  if (layout.version == 0x0103) {
     for (unsigned k = 0; k < 8; ++k) {
       put_bitmap(b, 0x1240 + 0x200 * k, k + 1);
       put_palette(b, 0x2240 + 0x20 * k, k);
     }
-    for (std::size_t i = 0; i < spec.sequence.size(); ++i) {
-      put16(b, 0x2340 + 2 * i, spec.sequence[i]);
+    for (std::size_t i = 0; i < layout.sequence.size(); ++i) {
+      put16(b, 0x2340 + 2 * i, layout.sequence[i]);
     }
   }
   const std::size_t ends[] = {0x840, 0x940, 0xA40};
@@ -146,7 +147,7 @@ Bytes banner(const BannerSpec& spec) {
       put16(b, 0x02 + 2 * part, nds_crc16(&b[0x20], ends[part] - 0x20));
     }
   }
-  if (spec.version == 0x0103) {
+  if (layout.version == 0x0103) {
     put16(b, 0x08, nds_crc16(&b[0x1240], 0x23C0 - 0x1240));
   }
   return b;

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Makes a test image with a DS header and a banner, as homebrew build tools
 # lay them out, for the tests of sigflip-info and of the page.
-# Usage: make_nds.py OUT SPEC, SPEC a JSON object, every member optional:
+# Usage: make_nds.py OUT LAYOUT, LAYOUT a JSON object, every member optional:
 #   title, game, maker (the header's ASCII fields; "HOMEBREW", "####", "00")
 #   unit (0, 2 or 3), header_crc (false: a wrong one), banner_size (0x208)
 #   banner_offset (default 0x4000 with a banner, 0 without)
@@ -54,14 +54,14 @@ def palette(shift):
     return b''.join(struct.pack('<H', PALETTE[(i + shift) % 16]) for i in range(16))
 
 
-def banner(spec):
-    version = spec.get('version', 1)
+def banner(layout):
+    version = layout.get('version', 1)
     b = bytearray(LENGTHS.get(version, 0xA40))
     struct.pack_into('<H', b, 0, version)
     b[0x20:0x220] = bitmap(0)
     b[0x220:0x240] = palette(0)
     for slot, language in enumerate(LANGUAGES):
-        text = spec.get('titles', {}).get(language, '')
+        text = layout.get('titles', {}).get(language, '')
         units = text.encode('utf-16-le')[:256]
         if 0x240 + 0x100 * slot + 0x100 <= len(b):
             b[0x240 + 0x100 * slot:0x240 + 0x100 * slot + len(units)] = units
@@ -69,39 +69,39 @@ def banner(spec):
         for k in range(8):
             b[0x1240 + 0x200 * k:0x1440 + 0x200 * k] = bitmap(k + 1)
             b[0x2240 + 0x20 * k:0x2260 + 0x20 * k] = palette(k)
-        for i, token in enumerate(spec.get('sequence', [])[:64]):
+        for i, token in enumerate(layout.get('sequence', [])[:64]):
             struct.pack_into('<H', b, 0x2340 + 2 * i, token)
     for name, (at, start, end) in PARTS.items():
         if end <= len(b) and (name != 'animated' or version == 0x103):
             crc = crc16(b[start:end])
-            if name in spec.get('bad', []):
+            if name in layout.get('bad', []):
                 crc ^= 0x5555
             struct.pack_into('<H', b, at, crc)
-    return bytes(b[:spec.get('length', len(b))])
+    return bytes(b[:layout.get('length', len(b))])
 
 
 def main():
-    out, spec = sys.argv[1], json.loads(sys.argv[2])
+    out, layout = sys.argv[1], json.loads(sys.argv[2])
     header = bytearray(0x4000)
-    for at, text, n in ((0, spec.get('title', 'HOMEBREW'), 12),
-                        (0x0C, spec.get('game', '####'), 4),
-                        (0x10, spec.get('maker', '00'), 2)):
+    for at, text, n in ((0, layout.get('title', 'HOMEBREW'), 12),
+                        (0x0C, layout.get('game', '####'), 4),
+                        (0x10, layout.get('maker', '00'), 2)):
         header[at:at + n] = text.encode('ascii')[:n].ljust(n, b'\0')
-    header[0x12] = spec.get('unit', 0)
-    data = banner(spec['banner']) if spec.get('banner') else b''
-    offset = spec.get('banner_offset', 0x4000 if data else 0)
+    header[0x12] = layout.get('unit', 0)
+    data = banner(layout['banner']) if layout.get('banner') else b''
+    offset = layout.get('banner_offset', 0x4000 if data else 0)
     struct.pack_into('<I', header, 0x68, offset)
-    struct.pack_into('<I', header, 0x208, spec.get('banner_size', 0))
+    struct.pack_into('<I', header, 0x208, layout.get('banner_size', 0))
     crc = crc16(header[:0x15E])
-    struct.pack_into('<H', header, 0x15E, crc if spec.get('header_crc', True) else crc ^ 0x5555)
+    struct.pack_into('<H', header, 0x15E, crc if layout.get('header_crc', True) else crc ^ 0x5555)
     # A banner is written only where it fits after the header: one said to
     # be inside the header or past the end is only pointed to.
     fits = data and offset >= len(header)
-    size = spec.get('size', offset + len(data) if fits else len(header))
+    size = layout.get('size', offset + len(data) if fits else len(header))
     image = bytearray(header[:size]) + b'\0' * max(0, size - len(header))
     if fits and offset < size:
         image[offset:offset + len(data)] = data[:size - offset]
-    for at, hex_bytes in spec.get('plants', []):
+    for at, hex_bytes in layout.get('plants', []):
         raw = bytes.fromhex(hex_bytes)
         image[at:at + len(raw)] = raw
     with open(out, 'wb') as f:

@@ -111,9 +111,9 @@ export default async function (b, t) {
 
   const folder = path.join(t.work, 'banners');
   fs.mkdirSync(folder, {recursive: true});
-  const make = (name, spec) => {
+  const make = (name, layout) => {
     const file = path.join(folder, name);
-    execFileSync('python3', [MAKE, file, JSON.stringify(spec)]);
+    execFileSync('python3', [MAKE, file, JSON.stringify(layout)]);
     return file;
   };
   const stub = Buffer.alloc(0x68);
@@ -146,7 +146,7 @@ export default async function (b, t) {
     {title: 'Still', code: 'KABE', unit: 'DSi-enhanced', icon: [0, 0], problems: ['bannerAnimatedBad']}],
     'long title.nds': [{banner: {version: 1, titles: {en: long}}}, {title: long, code: '####', unit: 'DS', icon: [0, 0]}],
   };
-  const files = Object.fromEntries(Object.entries(table).map(([name, [spec]]) => [name, make(name, spec)]));
+  const files = Object.fromEntries(Object.entries(table).map(([name, [layout]]) => [name, make(name, layout)]));
   // A release zip (stored: WPE has no inflater for a deflated one), whose
   // image's bytes come as a stream.
   const zip = path.join(folder, 'homebrew.zip');
