@@ -26,6 +26,11 @@ const char HELP[] =
     "OFFSET is in hex, followed by what the DLDI header there says: \"stub\"\n"
     "(no driver patched in), driver \"DRIVER\" (TYPE), or \"not a DLDI "
     "header\".\n"
+    "Then, after \" | \", what the image says of itself: its title in quotes\n"
+    "(English, else the first in its banner, else the header's), game code\n"
+    "and unit (DS, DSi-enhanced, DSi-only), and after another \" | \" what\n"
+    "is missing or damaged (no banner, a CRC that does not hold); or\n"
+    "\"not-NDS\" when its start is no DS header.\n"
     "A name's control characters show as '?', so each image keeps to one "
     "line.\n"
     "\n"
@@ -33,7 +38,10 @@ const char HELP[] =
     "  --json      one JSON object per line instead, with path, state\n"
     "              (enabled, disabled, neither, error), offset (a number or\n"
     "              null), driver, io_type (null without a DLDI header), stub\n"
-    "              (true or false) and error (the reason, or null)\n"
+    "              (true or false), error (the reason, or null), and\n"
+    "              nds, title (by language), header_title, game_code,\n"
+    "              maker_code, unit, header_crc_ok, banner (version and\n"
+    "              crc_ok per part) and banner_problem\n"
     "  -h, --help  this help\n"
     "  --version   the version\n"
     "  --          every later argument is an image\n"
@@ -110,6 +118,10 @@ ImageReport inspect_image(const char* path, const ImageOps& ops,
                                            &report.header) == 0;
     }
   }
+  if (report.error == nullptr && read_nds_info(image, &report.nds, ops) != 0) {
+    report.error = read_error();
+    report.toggle = {NOT_FOUND, false, nullptr, nullptr};
+  }
   std::fclose(image);
   return report;
 }
@@ -132,6 +144,7 @@ std::string report_line(const char* path, const ImageReport& report,
               report.header.io_type + ")";
     }
   }
+  if (report.error == nullptr) line += nds_info_line(report.nds, terminal);
   return line;
 }
 
@@ -151,6 +164,7 @@ std::string report_json(const char* path, const ImageReport& report) {
   json += ",\"error\":";
   json += report.error != nullptr ? "\"" + json_string(report.error) + "\""
                                   : "null";
+  json += nds_info_json(report.nds, report.error == nullptr);
   json += "}";
   return json;
 }

@@ -9,6 +9,7 @@
 
 #include "dldi.h"
 #include "platform.h"
+#include "nds_info.h"
 #include "sigflip.h"
 
 // Exit statuses.
@@ -22,13 +23,15 @@ struct ImageReport {
   Toggle toggle;      // the signature a run would toggle, if any
   bool has_header;    // a DLDI header follows that signature
   DldiHeader header;
+  NdsInfo nds;  // the image's own header and banner
 };
 
 // Reads the image at `path` (UTF-8) once, up to the signature that wins,
 // and the header after it with `ops.read_at`, which must begin with that
 // signature still: else the file changed in between, and that is the error.
-// Under a shared lock (`wait`, when given, is told after a second of
-// waiting for it).
+// Then the image's own header and banner, with read_nds_info. All under a
+// shared lock (`wait`, when given, is told after a second of waiting for
+// it).
 ImageReport inspect_image(const char* path,
                           const ImageOps& ops = PLATFORM_IMAGE_OPS,
                           const LockWait* wait = nullptr);

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "banner.h"
 #include "dldi.h"
 #include "scan.h"
 #include "sigflip.h"
@@ -87,6 +88,85 @@ EMSCRIPTEN_KEEPALIVE unsigned sigflip_header_features(const DldiHeader* h) {
 }
 EMSCRIPTEN_KEEPALIVE int sigflip_header_stub(const DldiHeader* h) {
   return h->stub ? 1 : 0;
+}
+
+// The image's own header and banner, read by the same reader as
+// sigflip-info's: the page hands over the header's bytes, learns where the
+// banner is in a file of its size, and hands over the banner's bytes. Each
+// answer lasts until the next call of its kind.
+EMSCRIPTEN_KEEPALIVE std::size_t sigflip_nds_header_length() {
+  return NDS_HEADER_LENGTH;
+}
+EMSCRIPTEN_KEEPALIVE const NdsHeader* sigflip_nds_header_read(
+    const unsigned char* bytes, std::size_t n) {
+  static NdsHeader header;
+  return read_nds_header(bytes, n, &header) == 0 ? &header : nullptr;
+}
+EMSCRIPTEN_KEEPALIVE const char* sigflip_nds_title(const NdsHeader* h) {
+  return h->title;
+}
+EMSCRIPTEN_KEEPALIVE const char* sigflip_nds_game_code(const NdsHeader* h) {
+  return h->game_code;
+}
+EMSCRIPTEN_KEEPALIVE const char* sigflip_nds_maker_code(const NdsHeader* h) {
+  return h->maker_code;
+}
+EMSCRIPTEN_KEEPALIVE const char* sigflip_nds_unit(const NdsHeader* h) {
+  return nds_unit_name(h->unit_code);
+}
+EMSCRIPTEN_KEEPALIVE int sigflip_nds_crc_ok(const NdsHeader* h) {
+  return h->crc_ok ? 1 : 0;
+}
+
+// Where the banner is (a BannerPlace) in a file of `size` bytes; for
+// BANNER_AT, the offset and length to read are then asked for.
+static std::int64_t banner_offset;
+static std::size_t banner_length;
+EMSCRIPTEN_KEEPALIVE int sigflip_banner_locate(const NdsHeader* h,
+                                               double size) {
+  return locate_banner(*h, static_cast<std::int64_t>(size), &banner_offset,
+                       &banner_length);
+}
+EMSCRIPTEN_KEEPALIVE double sigflip_banner_offset() {
+  return static_cast<double>(banner_offset);
+}
+EMSCRIPTEN_KEEPALIVE std::size_t sigflip_banner_length() {
+  return banner_length;
+}
+
+EMSCRIPTEN_KEEPALIVE const Banner* sigflip_banner_read(
+    const unsigned char* bytes, std::size_t n) {
+  static Banner banner;
+  return read_banner(bytes, n, &banner) == 0 ? &banner : nullptr;
+}
+EMSCRIPTEN_KEEPALIVE unsigned sigflip_banner_version(const Banner* b) {
+  return b->version;
+}
+EMSCRIPTEN_KEEPALIVE int sigflip_banner_known(const Banner* b) {
+  return b->known ? 1 : 0;
+}
+// A PartState for part `i` (base, Chinese, Korean, animated).
+EMSCRIPTEN_KEEPALIVE int sigflip_banner_part(const Banner* b, int i) {
+  return i >= 0 && i < BANNER_PARTS ? b->parts[i] : PART_ABSENT;
+}
+// Title `i` in the banner's order (ja, en, fr, de, it, es, zh, ko), UTF-8.
+EMSCRIPTEN_KEEPALIVE const char* sigflip_banner_title(const Banner* b, int i) {
+  return i >= 0 && i < BANNER_LANGUAGES ? b->titles[i] : "";
+}
+EMSCRIPTEN_KEEPALIVE std::size_t sigflip_banner_sequence_length(
+    const Banner* b) {
+  return b->sequence_length;
+}
+EMSCRIPTEN_KEEPALIVE unsigned sigflip_banner_token(const Banner* b,
+                                                   std::size_t i) {
+  return i < b->sequence_length ? b->sequence[i] : 0;
+}
+// The static icon (`frame` -1) or a sequence token's frame as 32x32 RGBA,
+// or null when it does not check out.
+EMSCRIPTEN_KEEPALIVE const unsigned char* sigflip_banner_icon(
+    const unsigned char* bytes, std::size_t n, const Banner* b, int frame) {
+  static unsigned char rgba[ICON_RGBA_LENGTH];
+  return banner_icon_rgba(bytes, n, *b, frame, rgba) == 0 ? rgba : nullptr;
 }
 
 }  // extern "C"

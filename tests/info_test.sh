@@ -5,10 +5,19 @@
 # Usage: info_test.sh PATH-TO-SIGFLIP-INFO PATH-TO-SIGFLIP
 # SIGFLIP_RUNNER, when set, is the command that runs them (wine, qemu).
 INFO=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+TEST_SOURCE=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
 SIGFLIP=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 source "$(dirname "$0")/test_lib.sh"
 
-info() { capture "$INFO" "$@"; }
+# The tables above the DS images' own are compared without the part that
+# an image with no DS header adds to its line and its object, and that an
+# error gives its object: that part is checked on its own, with the images'
+# own header and banner, further down.
+NOT_NDS=' | not-NDS'
+NOT_NDS_JSON=',"nds":false,"title":null,"header_title":null,"game_code":null,"maker_code":null,"unit":null,"header_crc_ok":null,"banner":null,"banner_problem":null'
+UNREAD_JSON=${NOT_NDS_JSON/false/null}
+today() { sed -e "s/$NOT_NDS\$//" -e "s/$NOT_NDS_JSON}\$/}/" -e "s/$UNREAD_JSON}\$/}/"; }
+info() { capture "$INFO" "$@"; today <out.txt >today.txt && mv today.txt out.txt; }
 
 put() { dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
 # image FILE SIZE OFFSET FORM [NAME TYPE [VERSION]]: SIZE zero bytes, with a
@@ -144,10 +153,88 @@ $bidi_json" "$status|$(cat out.txt)"
   if need python3; then
     on_tty $RUNNER "$INFO" "$c1" "$bidi" >tty.raw
     check "C1 and bidi names: lines on a terminal" "0|one?two?.nds: enabled 0x100 stub
-x?y?.nds: neither" "$?|$(tr -d '\r' <tty.raw)"
+x?y?.nds: neither" "$?|$(tr -d '\r' <tty.raw | today)"
     on_tty $RUNNER "$INFO" --json "$c1" "$bidi" >tty.raw
     check "C1 and bidi names: json on a terminal" "0|$c1_json
-$bidi_json" "$?|$(tr -d '\r' <tty.raw)"
+$bidi_json" "$?|$(tr -d '\r' <tty.raw | today)"
+  fi
+fi
+
+# What each image says of itself: the title (English, else the first
+# there; the header's where no banner part checks out), game code and unit,
+# then what is missing or damaged; in JSON every title by language, with its
+# line breaks, and each banner part's CRC. Made by the test's own generator.
+if need python3; then
+  nds() { python3 "$(dirname "$TEST_SOURCE")/make_nds.py" "$@"; }
+  nds v1.nds '{"banner":{"version":1,"titles":{"ja":"月光\n作者","en":"Moonlight\nA subtitle\nby someone","fr":"Clair de lune"}}}'
+  nds v2.nds '{"title":"CHINESE","banner":{"version":2,"titles":{"en":"Moon","zh":"月光"}}}'
+  nds v3.nds '{"title":"KOREAN","game":"ABCJ","maker":"01","banner":{"version":3,"titles":{"ja":"月光 🌙\n二行目","ko":"달빛"}}}'
+  nds animated.nds '{"title":"TWLANIM","game":"KMLA","maker":"01","unit":3,"banner_size":9152,"banner":{"version":259,"titles":{"en":"Animated 🎮"},"sequence":[261,18954,65281,0]}}'
+  nds enhanced.nds '{"title":"TWLBAD","game":"KABE","maker":"","unit":2,"banner_size":9152,"banner":{"version":259,"titles":{"en":"Still"},"sequence":[261],"bad":["animated"]}}'
+  nds nobanner.nds '{}'
+  nds pastend.nds '{"size":32768,"banner_offset":1048576,"banner":{"version":1,"titles":{"en":"Gone"}}}'
+  nds inheader.nds '{"banner_offset":256,"banner":{"version":1,"titles":{"en":"Inside"}}}'
+  nds badheader.nds '{"header_crc":false,"banner":{"version":1,"titles":{"en":"Moon"}}}'
+  nds badbanner.nds '{"banner":{"version":1,"titles":{"en":"Hidden"},"bad":["base"]}}'
+  nds badkorean.nds '{"banner":{"version":3,"titles":{"en":"Moon","zh":"月","ko":"달"},"bad":["ko"]}}'
+  nds cut.nds '{"banner":{"version":3,"titles":{"en":"Moon","ko":"달"},"length":2368}}'
+  nds version4.nds '{"banner":{"version":4,"titles":{"en":"Moon"}}}'
+  nds odd.nds '{"banner":{"version":1,"titles":{"en":"Say \"hi\" \\ \u001b[2J\u202eemaN\nline two"}}}'
+  nds dldi.nds '{"size":40000,"banner":{"version":1,"titles":{"en":"Moonlight"}},"plants":[[32768,"eda58dbf2043686973686d"]]}'
+  own=(v1.nds v2.nds v3.nds animated.nds enhanced.nds nobanner.nds pastend.nds inheader.nds badheader.nds
+       badbanner.nds badkorean.nds cut.nds version4.nds odd.nds dldi.nds stub.nds)
+  capture "$INFO" "${own[@]}"
+  check "own header and banner: lines" '0|v1.nds: neither | "Moonlight" #### DS
+v2.nds: neither | "Moon" #### DS
+v3.nds: neither | "月光 🌙" ABCJ DS
+animated.nds: neither | "Animated 🎮" KMLA DSi-only
+enhanced.nds: neither | "Still" KABE DSi-enhanced | animated icon CRC bad
+nobanner.nds: neither | "HOMEBREW" #### DS | no banner
+pastend.nds: neither | "HOMEBREW" #### DS | banner past the end
+inheader.nds: neither | "HOMEBREW" #### DS | banner inside the header
+badheader.nds: neither | "Moon" #### DS | header CRC bad
+badbanner.nds: neither | "HOMEBREW" #### DS | banner CRC bad
+badkorean.nds: neither | "Moon" #### DS | Korean title CRC bad
+cut.nds: neither | "Moon" #### DS | banner cut short
+version4.nds: neither | "HOMEBREW" #### DS | banner version 0x0004 unknown
+odd.nds: neither | "Say \"hi\" \\ ?[2J'$'\342\200\256''emaN" #### DS
+dldi.nds: enabled 0x8000 not a DLDI header | "Moonlight" #### DS
+stub.nds: enabled 0x100 stub | not-NDS' "$status|$(cat out.txt)"
+  base='"state":"neither","offset":null,"driver":null,"io_type":null,"stub":false,"error":null,"nds":true'
+  homebrew='"header_title":"HOMEBREW","game_code":"####","maker_code":"00","unit":"DS","header_crc_ok":true'
+  v1='"banner":{"version":1,"crc_ok":{"base":true}}'
+  capture "$INFO" --json "${own[@]}"
+  check "own header and banner: json" '0|{"path":"v1.nds",'"$base"',"title":{"ja":"月光\n作者","en":"Moonlight\nA subtitle\nby someone","fr":"Clair de lune"},'"$homebrew,$v1"',"banner_problem":null}
+{"path":"v2.nds",'"$base"',"title":{"en":"Moon","zh":"月光"},"header_title":"CHINESE","game_code":"####","maker_code":"00","unit":"DS","header_crc_ok":true,"banner":{"version":2,"crc_ok":{"base":true,"zh":true}},"banner_problem":null}
+{"path":"v3.nds",'"$base"',"title":{"ja":"月光 🌙\n二行目","ko":"달빛"},"header_title":"KOREAN","game_code":"ABCJ","maker_code":"01","unit":"DS","header_crc_ok":true,"banner":{"version":3,"crc_ok":{"base":true,"zh":true,"ko":true}},"banner_problem":null}
+{"path":"animated.nds",'"$base"',"title":{"en":"Animated 🎮"},"header_title":"TWLANIM","game_code":"KMLA","maker_code":"01","unit":"DSi-only","header_crc_ok":true,"banner":{"version":259,"crc_ok":{"base":true,"zh":true,"ko":true,"animated":true}},"banner_problem":null}
+{"path":"enhanced.nds",'"$base"',"title":{"en":"Still"},"header_title":"TWLBAD","game_code":"KABE","maker_code":"","unit":"DSi-enhanced","header_crc_ok":true,"banner":{"version":259,"crc_ok":{"base":true,"zh":true,"ko":true,"animated":false}},"banner_problem":"bad-crc"}
+{"path":"nobanner.nds",'"$base"',"title":null,'"$homebrew"',"banner":null,"banner_problem":"none"}
+{"path":"pastend.nds",'"$base"',"title":null,'"$homebrew"',"banner":null,"banner_problem":"past-end"}
+{"path":"inheader.nds",'"$base"',"title":null,'"$homebrew"',"banner":null,"banner_problem":"in-header"}
+{"path":"badheader.nds",'"$base"',"title":{"en":"Moon"},'"${homebrew/%true/false},$v1"',"banner_problem":null}
+{"path":"badbanner.nds",'"$base"',"title":{},'"$homebrew"',"banner":{"version":1,"crc_ok":{"base":false}},"banner_problem":"bad-crc"}
+{"path":"badkorean.nds",'"$base"',"title":{"en":"Moon","zh":"月"},'"$homebrew"',"banner":{"version":3,"crc_ok":{"base":true,"zh":true,"ko":false}},"banner_problem":"bad-crc"}
+{"path":"cut.nds",'"$base"',"title":{"en":"Moon"},'"$homebrew"',"banner":{"version":3,"crc_ok":{"base":true,"zh":true,"ko":false}},"banner_problem":"cut-short"}
+{"path":"version4.nds",'"$base"',"title":null,'"$homebrew"',"banner":{"version":4,"crc_ok":{}},"banner_problem":"unknown-version"}
+{"path":"odd.nds",'"$base"',"title":{"en":"Say \"hi\" \\ \u001b[2J\u202eemaN\nline two"},'"$homebrew,$v1"',"banner_problem":null}
+{"path":"dldi.nds","state":"enabled","offset":32768,"driver":null,"io_type":null,"stub":false,"error":null,"nds":true,"title":{"en":"Moonlight"},'"$homebrew,$v1"',"banner_problem":null}
+{"path":"stub.nds","state":"enabled","offset":256,"driver":"Default (No interface)","io_type":"DLDI","stub":true,"error":null'"$NOT_NDS_JSON"'}' "$status|$(cat out.txt)"
+  capture "$INFO" --json missing.nds
+  check "own header and banner: json of an error" '1|{"path":"missing.nds","state":"error","offset":null,"driver":null,"io_type":null,"stub":false,"error":"No such file or directory"'"$UNREAD_JSON"'}' "$status|$(cat out.txt)"
+  # Wine's console puts escapes of its own around each line.
+  if [[ "$RUNNER" != wine* ]]; then
+    on_tty $RUNNER "$INFO" odd.nds v3.nds >tty.raw
+    check "own header and banner: a title's control and direction characters on a terminal" '0|odd.nds: neither | "Say \"hi\" \\ ?[2J?emaN" #### DS
+v3.nds: neither | "月光 🌙" ABCJ DS' "$?|$(tr -d '\r' <tty.raw)"
+  fi
+  # Two small positioned reads beside the search, never a second pass: the
+  # header's 524 bytes at 0 and the banner's at its offset, after the DLDI
+  # header's 104; an image with no DS header costs the first alone.
+  if [[ -z "$RUNNER" ]] && need strace && strace -qq -o /dev/null true 2>/dev/null; then
+    strace -qq -e trace=pread64 -P "$PWD/dldi.nds" -P "$PWD/stub.nds" -o trace.txt "$INFO" dldi.nds stub.nds >/dev/null
+    check "own header and banner: the positioned reads" '104 32768|524 0|9152 16384|104 256|524 0' \
+      "$(sed -E 's/^pread64\([0-9]+, .*, ([0-9]+), ([0-9]+)\).*/\1 \2/' trace.txt | paste -sd'|')"
   fi
   # U+2028 and U+2029 end a line for readers that split as Unicode does:
   # '?' on a terminal, \u2028 in JSON.
@@ -158,7 +245,7 @@ $bidi_json" "$?|$(tr -d '\r' <tty.raw)"
     "$status|$(cat out.txt)"
   if need python3; then
     on_tty $RUNNER "$INFO" "$sep" >tty.raw
-    check "line separators: on a terminal" "0|p?q?.nds: neither" "$?|$(tr -d '\r' <tty.raw)"
+    check "line separators: on a terminal" "0|p?q?.nds: neither" "$?|$(tr -d '\r' <tty.raw | sed 's/ | .*//')"
   fi
 fi
 
@@ -206,13 +293,13 @@ if [[ -z "$RUNNER" ]] && need strace && strace -qq -o /dev/null true 2>/dev/null
   check "images opened for reading" "${#names[@]}" "$(grep -c 'proc/self/fd.*O_RDONLY' trace.txt)"
   strace -qq -o /dev/null -e inject=read:error=EIO -P "$PWD/stub.nds" "$INFO" stub.nds plain.nds >out.txt 2>err.txt
   check "read error" "1|stub.nds: error: Input/output error
-plain.nds: neither" "$?|$(cat out.txt)"
+plain.nds: neither" "$?|$(today <out.txt)"
   # An fstat that fails, on the first look or once the image is open, is
   # the system's failure, not a file of another kind.
   for when in 1 2; do
     strace -qq -o /dev/null -e inject=%fstat:error=EIO:when=$when -P "$PWD/stub.nds" "$INFO" stub.nds plain.nds >out.txt 2>err.txt
     check "fstat error $when" "1|stub.nds: error: Input/output error
-plain.nds: neither" "$?|$(cat out.txt)"
+plain.nds: neither" "$?|$(today <out.txt)"
   done
   # A shared lock: a sigflip run that is writing the image (its write held
   # back until sigflip-info surely waits) is waited for, with flock and with
@@ -259,7 +346,7 @@ for i in $(seq 1 3000); do many+=(stub.nds); done
 set -o pipefail
 $RUNNER "$INFO" "${many[@]}" missing.nds 2>err.raw | head -n1 >out.raw
 check "reader gone: status, first line, stderr" "0|stub.nds: enabled 0x100 stub|" \
-  "$?|$(tr -d '\r' <out.raw)|$(tr -d '\r' <err.raw)"
+  "$?|$(tr -d '\r' <out.raw | today)|$(tr -d '\r' <err.raw)"
 set +o pipefail
 exec 3> >(exit 0)
 wait $! 2>/dev/null || sleep 0.5

@@ -74,7 +74,7 @@ while IFS='|' read -r name size before dline dafter eline eafter; do
     build want.nds "$size" $after
     capture "$INFO" "$name"
     check "$name: sigflip-info before $action" "$name: $(info_of "$line")" \
-      "$(cut -d' ' -f1-$(($(wc -w <<<"$name") + 2)) out.txt | sed 's/ not$//; s/ stub$//')"
+      "$(cut -d' ' -f1-$(($(wc -w <<<"$name") + 2)) out.txt | sed 's/ not$//; s/ stub$//; s/ |$//')"
     set_ "$action" "$name"
     check "$name, $action: run" "$want_status|$name: $line|" "$status|$(cat out.txt)|$(cat err.txt)"
     check "$name, $action: bytes" "$(hex want.nds)" "$(hex "$name")"
@@ -212,7 +212,7 @@ if [[ "$RUNNER" != wine* ]]; then
   build "$c1" 4096 D256
   build "$bidi" 4096 D256
   capture "$INFO" "$c1" "$bidi"
-  want=$(sed 's/ stub$//; s/ not a DLDI header$//; s/: disabled/: already disabled/' out.txt)
+  want=$(sed 's/ | .*//; s/ stub$//; s/ not a DLDI header$//; s/: disabled/: already disabled/' out.txt)
   set_ disable "$c1" "$bidi"
   check "C1 and bidi names: as sigflip-info shows them" "0|$want" "$status|$(cat out.txt)"
   if need python3; then
@@ -327,7 +327,7 @@ Disabling DLDI in held.nds ....done." ;;
     status=$?
     wait $holder
     check "$program waits for a held lock, and says so on a terminal" "0|$want" \
-      "$status|$(tr -d '\r' <tty.raw | sed 's/ not a DLDI header$//')"
+      "$status|$(tr -d '\r' <tty.raw | sed 's/ | .*//; s/ not a DLDI header$//')"
   done
 fi
 

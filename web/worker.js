@@ -86,6 +86,8 @@ const byobReads = (() => {
 const SCAN_WINDOW = (byobReads ? 8 : 16) * 1024 * 1024;
 const HEAP_WINDOW = 8 * 1024 * 1024;
 const READS_AHEAD = 4;
+// Room in the module's memory for the largest banner (and the header).
+const BANNER_ROOM = 0x2400;
 // The most enabled signatures that "Disable all" writes in one image, as
 // sigflip-set: an image with another image inside it holds two.
 const KEEP_MAX = 64;
@@ -136,7 +138,9 @@ let scanning = Promise.resolve();
 // sigflipZip). Resolves to {state: 'neither', empty} or {state: 'enabled' |
 // 'disabled', offset, signature: the 11 bytes found, replacement: the 4 bytes
 // a toggle writes, header: {name, ioType, features, stub} or null when the
-// bytes after the signature are not a DLDI header}. progress(bytesRead) is
+// bytes after the signature are not a DLDI header}; either way with `nds`:
+// what the image says of itself (identityReader), or null when its start is
+// no DS header. progress(bytesRead) is
 // called after each window; started() when this image's turn comes. With
 // `all`, the whole file is read and an enabled image's result also has
 // `enabled`: the offset of every enabled signature, lowest first.
@@ -173,16 +177,136 @@ function withEveryEnabled(core, scan, found, all) {
   return found;
 }
 
+// What the image says of itself: its header (title, game code, maker,
+// unit, checksum) and its banner (titles, icon), read by the core from the
+// bytes at the image's start and at the banner's place. The bytes are taken
+// as they pass, in any pieces: from a File's two small slices, or from an
+// image's stream inside a zip. `room` is a buffer of the module's memory
+// large enough for the largest banner.
+const LANGUAGE_CODES = ['ja', 'en', 'fr', 'de', 'it', 'es', 'zh', 'ko'];
+const PART_NAMES = ['base', 'zh', 'ko', 'animated'];
+const PART_STATES = [null, 'ok', 'bad-crc', 'cut-short'];
+const PLACES = ['at', 'none', 'past-end', 'in-header'];
+const utf8 = new TextDecoder();
+
+function cText(heap, at) {
+  let end = at;
+  while (heap[end] !== 0) end++;
+  return utf8.decode(heap.slice(at, end));
+}
+
+function identityReader(core, room, size) {
+  const headerLength = core._sigflip_nds_header_length();
+  const header = new Uint8Array(Math.min(headerLength, size));
+  let headerHeld = 0;
+  let banner = null;      // the banner's bytes, once its place is known
+  let bannerAt = -1;
+  let result;             // undefined until the header is read
+  const copy = (target, targetAt, chunk, chunkAt) => {
+    // The part of `chunk` (at file offset chunkAt) inside target's range.
+    const from = Math.max(targetAt, chunkAt);
+    const to = Math.min(targetAt + target.length, chunkAt + chunk.length);
+    if (from >= to) return 0;
+    target.set(chunk.subarray(from - chunkAt, to - chunkAt), from - targetAt);
+    return to - from;
+  };
+  const readHeader = () => {
+    core.HEAPU8.set(header, room);
+    const h = core._sigflip_nds_header_read(room, header.length);
+    if (!h) {
+      result = null;
+      return;
+    }
+    const place = PLACES[core._sigflip_banner_locate(h, size)];
+    result = {
+      headerTitle: cText(core.HEAPU8, core._sigflip_nds_title(h)),
+      gameCode: cText(core.HEAPU8, core._sigflip_nds_game_code(h)),
+      makerCode: cText(core.HEAPU8, core._sigflip_nds_maker_code(h)),
+      unit: cText(core.HEAPU8, core._sigflip_nds_unit(h)),
+      headerCrcOk: core._sigflip_nds_crc_ok(h) === 1,
+      place, banner: null, titles: {}, icon: null,
+    };
+    if (place === 'at') {
+      bannerAt = core._sigflip_banner_offset();
+      banner = new Uint8Array(core._sigflip_banner_length());
+      // A banner may start inside the bytes read for the header.
+      copy(banner, bannerAt, header, 0);
+    }
+  };
+  const readBanner = () => {
+    core.HEAPU8.set(banner, room);
+    const b = core._sigflip_banner_read(room, banner.length);
+    if (!b) return;
+    const parts = {};
+    for (let i = 0; i < PART_NAMES.length; i++) {
+      const state = PART_STATES[core._sigflip_banner_part(b, i)];
+      if (state) parts[PART_NAMES[i]] = state;
+    }
+    result.banner = {version: core._sigflip_banner_version(b), known: core._sigflip_banner_known(b) === 1, parts};
+    LANGUAGE_CODES.forEach((code, i) => {
+      const title = cText(core.HEAPU8, core._sigflip_banner_title(b, i));
+      if (title !== '') result.titles[code] = title;
+    });
+    const icon = (frame) => {
+      const at = core._sigflip_banner_icon(room, banner.length, b, frame);
+      return at ? core.HEAPU8.slice(at, at + 4096) : null;
+    };
+    const still = icon(-1);
+    // Each token of the animated icon's sequence: its frame, flipped as the
+    // token says, and how long it stays, in 60 Hz ticks.
+    const frames = [];
+    const count = core._sigflip_banner_sequence_length(b);
+    for (let i = 0; i < count; i++) {
+      frames.push({rgba: icon(i), ticks: core._sigflip_banner_token(b, i) & 0xff});
+    }
+    if (still || frames.length > 0) result.icon = {still, frames};
+  };
+  return {
+    headerLength: header.length,
+    // Takes `chunk`, the file's bytes from offset `at` on; a byte taken
+    // twice is the same byte.
+    take(chunk, at) {
+      if (result === null) return;
+      if (result === undefined) {
+        headerHeld += copy(header, 0, chunk, at);
+        if (headerHeld >= header.length) readHeader();
+      }
+      if (banner) copy(banner, bannerAt, chunk, at);
+    },
+    // The banner's bytes in the file, once the header has said where.
+    bannerRange: () => (banner ? {start: bannerAt, end: bannerAt + banner.length} : null),
+    // What the image says of itself (null: no DS header), once every byte
+    // wanted has passed; the banner is read then.
+    finish() {
+      if (result === undefined) return null;
+      if (result && banner) readBanner();
+      return result;
+    },
+  };
+}
+
+// The header and banner of a File: two small slices.
+async function identityOfFile(core, room, file) {
+  const reader = identityReader(core, room, file.size);
+  const read = async (start, end) => new Uint8Array(await file.slice(start, end).arrayBuffer());
+  if (reader.headerLength === 0) return null;
+  reader.take(await read(0, reader.headerLength), 0);
+  const range = reader.bannerRange();
+  if (range) reader.take(await read(range.start, range.end), range.start);
+  return reader.finish();
+}
+
 async function scanOne(file, progress, all) {
   if (file.zip) return scanEntry(file, progress, all);
   if (file.size === 0) return {state: 'neither', empty: true};
   const core = await loadCore();
   const scan = core._sigflip_scan_new();
   const heap = core._malloc(HEAP_WINDOW);
+  const room = core._malloc(BANNER_ROOM);
   const store = scan ? keepAll(core, scan, all) : 0;
   const reads = [];
   try {
-    if (!scan || !heap || (all && !store)) throw new Error('not enough memory to read the image');
+    if (!scan || !heap || !room || (all && !store)) throw new Error('not enough memory to read the image');
     let requested = 0;
     const requestMore = () => {
       while (reads.length < READS_AHEAD && requested < file.size) {
@@ -215,16 +339,18 @@ async function scanOne(file, progress, all) {
       if (complete) break;
     }
     const offset = core._sigflip_toggle_offset(scan);
-    if (offset < 0) return {state: 'neither'};
+    const nds = await identityOfFile(core, room, file);
+    if (offset < 0) return {state: 'neither', nds};
     // The header after the signature, read by the core's own reader.
     const wanted = core._sigflip_header_length();
     const after = new Uint8Array(await file.slice(offset, offset + wanted).arrayBuffer());
-    return withEveryEnabled(core, scan, whatWasFound(core, scan, heap, after), all);
+    return {...withEveryEnabled(core, scan, whatWasFound(core, scan, heap, after), all), nds};
   } finally {
     // Windows still being read when the scan ended are not needed; their
     // buffers come back for the next image.
     for (const read of reads) read.done.then((r) => giveBack(r.buffer), () => {});
     if (heap) core._free(heap);
+    if (room) core._free(room);
     if (store) core._free(store);
     if (scan) core._sigflip_scan_free(scan);
   }
@@ -269,13 +395,16 @@ async function scanEntry(source, progress, all) {
   const core = await loadCore();
   const scan = core._sigflip_scan_new();
   const heap = core._malloc(HEAP_WINDOW);
+  const room = core._malloc(BANNER_ROOM);
   const store = scan ? keepAll(core, scan, all) : 0;
   const stream = sigflipZip.stream(source.zip, source.entry);
   const reader = stream.getReader();
   const held = {stream, reader};
   readersInUse.add(held);
   try {
-    if (!scan || !heap || (all && !store)) throw new Error('not enough memory to read the image');
+    if (!scan || !heap || !room || (all && !store)) throw new Error('not enough memory to read the image');
+    const identity = identityReader(core, room, source.size);
+    let streamed = 0;
     const wanted = core._sigflip_header_length();
     let complete = false;
     let fed = 0;         // bytes handed to the scan
@@ -312,6 +441,8 @@ async function scanEntry(source, progress, all) {
     for (;;) {
       const {value, done} = await reader.read();
       if (done) break;
+      identity.take(value, streamed);
+      streamed += value.length;
       for (let at = 0; at < value.length;) {
         const take = Math.min(value.length - at, HEAP_WINDOW - fill);
         core.HEAPU8.set(value.subarray(at, at + take), heap + fill);
@@ -321,12 +452,14 @@ async function scanEntry(source, progress, all) {
       }
     }
     feed();
-    if (offset < 0) return {state: 'neither'};
-    return withEveryEnabled(core, scan, whatWasFound(core, scan, heap, after), all);
+    const nds = identity.finish();
+    if (offset < 0) return {state: 'neither', nds};
+    return {...withEveryEnabled(core, scan, whatWasFound(core, scan, heap, after), all), nds};
   } finally {
     readersInUse.delete(held);
     reader.cancel().catch(() => {});
     if (heap) core._free(heap);
+    if (room) core._free(room);
     if (store) core._free(store);
     if (scan) core._sigflip_scan_free(scan);
   }

@@ -164,4 +164,22 @@
   },
   announce: '{name}: {text}',
   statusDriver: '{status}; {driver}',
+  // What the image's own header and banner say, and what of them is
+  // missing or damaged.
+  ndsDetails: 'Game code {code}, {unit}.',
+  unitDs: 'DS',
+  unitDsiEnhanced: 'DSi-enhanced',
+  unitDsiOnly: 'DSi only',
+  iconOf: 'Icon of {name}',
+  notNds: 'Not a DS image: its start holds no DS header, so there is no icon or title to show.',
+  headerCrcBad: 'The header\'s CRC does not match: the header may be damaged.',
+  bannerNone: 'This image has no banner: no icon or title to show.',
+  bannerPastEnd: 'The header points to a banner past the end of the file: no icon or title to show.',
+  bannerInHeader: 'The header points to a banner inside the header itself: no icon or title to show.',
+  bannerCutShort: 'The banner is cut short: it ends before all the parts its version claims.',
+  bannerUnknown: 'The banner\'s version ({version}) is unknown: no icon or title to show.',
+  bannerBad: 'The banner\'s CRC does not match: its icon and titles are not shown.',
+  bannerChineseBad: 'The Chinese title\'s CRC does not match: it is not shown.',
+  bannerKoreanBad: 'The Korean title\'s CRC does not match: it is not shown.',
+  bannerAnimatedBad: 'The animated icon\'s CRC does not match: the still icon is shown instead.',
 };
