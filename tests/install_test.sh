@@ -18,8 +18,10 @@ cmake --build build -j 4 --target sigflip >build.log 2>&1
 check "sigflip alone: built" 0 "$?"
 cmake --install build --prefix "$PWD/half" >install.log 2>&1
 status=$?
+# CMake wraps the message to its width, wherever the build folder's path
+# puts the breaks: read it as one line.
 check "sigflip alone: install refused, nothing installed" "1||1" \
-  "$((status != 0))|$(installed half)|$(grep -c 'sigflip-info is not built; nothing was installed' install.log)"
+  "$((status != 0))|$(installed half)|$(tr -s ' \n' '  ' <install.log | grep -c 'sigflip-info is not built; nothing was installed')"
 
 cmake --build build -j 4 --target demo >demo.log 2>&1
 check "demo" "0|1" "$?|$(grep -c 'Enabling DLDI in demo.nds ....done.' demo.log)"
