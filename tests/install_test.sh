@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The README's first steps on a fresh build folder, as the release preset
 # makes it: an install of a build that made sigflip alone stops before it
-# installs anything, and one right after the demo installs everything.
+# installs anything, the demo prints what the README shows, and an install
+# right after it installs everything.
 # Usage: install_test.sh SOURCE-FOLDER C++-COMPILER
 SOURCE=$(cd "$1" && pwd)
 COMPILER=$2
@@ -24,7 +25,29 @@ check "sigflip alone: install refused, nothing installed" "1||1" \
   "$((status != 0))|$(installed half)|$(tr -s ' \n' '  ' <install.log | grep -c 'sigflip-info is not built; nothing was installed')"
 
 cmake --build build -j 4 --target demo >demo.log 2>&1
-check "demo" "0|1" "$?|$(grep -c 'Enabling DLDI in demo.nds ....done.' demo.log)"
+check "demo" "0|\
+$ sigflip-info demo.nds demo-driver.nds
+demo.nds: enabled 0x1000 stub
+demo-driver.nds: enabled 0x1000 driver \"Demo card (made by tools/demo.sh)\" (DEMO)
+  the 11 bytes at 0x1000 of demo.nds: ed a5 8d bf 20 43 68 69 73 68 6d
+$ sigflip demo.nds
+=== DLDI sleepmark by Tarnwell ===
+Disabling DLDI in demo.nds ....done.
+  the 11 bytes at 0x1000 of demo.nds: 4b 57 45 4c 20 43 68 69 73 68 6d
+$ sigflip demo.nds
+=== DLDI sleepmark by Tarnwell ===
+Enabling DLDI in demo.nds ....done.
+  the 11 bytes at 0x1000 of demo.nds: ed a5 8d bf 20 43 68 69 73 68 6d
+$ sigflip-set disable demo.nds demo-driver.nds
+demo.nds: disabled 0x1000
+demo-driver.nds: disabled 0x1000
+$ sigflip-info demo.nds demo-driver.nds
+demo.nds: disabled 0x1000 stub
+demo-driver.nds: disabled 0x1000 driver \"Demo card (made by tools/demo.sh)\" (DEMO)
+$ sigflip-set enable demo.nds demo-driver.nds
+demo.nds: enabled 0x1000
+demo-driver.nds: enabled 0x1000" "$?|$(sed -n '/^\$ sigflip-info/,$p' demo.log)"
+
 cmake --install build --prefix "$PWD/whole" >install.log 2>&1
 check "install after the demo" "0|./bin/sigflip ./bin/sigflip-info ./bin/sigflip-set ./share/doc/sigflip/CHANGELOG.md ./share/doc/sigflip/LICENSE ./share/doc/sigflip/README.md ./share/doc/sigflip/changelog.gz ./share/doc/sigflip/copyright ./share/man/man1/sigflip-info.1.gz ./share/man/man1/sigflip-set.1.gz ./share/man/man1/sigflip.1.gz " \
   "$?|$(installed whole)"
