@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # The README's first steps on a fresh build folder, as the release preset
 # makes it: an install of a build that made sigflip alone stops before it
-# installs anything, the demo prints what the README shows, and an install
-# right after it installs everything.
+# installs anything, the demo prints what the README shows, an install right
+# after it installs everything, and the uninstall target takes it all out
+# again with the folders the install made, leaving what was there before.
 # Usage: install_test.sh SOURCE-FOLDER C++-COMPILER
 SOURCE=$(cd "$1" && pwd)
 COMPILER=$2
@@ -48,8 +49,27 @@ $ sigflip-set enable demo.nds demo-driver.nds
 demo.nds: enabled 0x1000
 demo-driver.nds: enabled 0x1000" "$?|$(sed -n '/^\$ sigflip-info/,$p' demo.log)"
 
+# A prefix that holds a folder of the install's and a file of someone else's
+# already: the uninstall leaves both.
+mkdir -p whole/bin whole/share
+echo other >whole/share/other.txt
 cmake --install build --prefix "$PWD/whole" >install.log 2>&1
-check "install after the demo" "0|./bin/sigflip ./bin/sigflip-info ./bin/sigflip-set ./share/doc/sigflip/CHANGELOG.md ./share/doc/sigflip/LICENSE ./share/doc/sigflip/README.md ./share/doc/sigflip/changelog.gz ./share/doc/sigflip/copyright ./share/man/man1/sigflip-info.1.gz ./share/man/man1/sigflip-set.1.gz ./share/man/man1/sigflip.1.gz " \
+check "install after the demo" "0|./bin/sigflip ./bin/sigflip-info ./bin/sigflip-set ./share/doc/sigflip/CHANGELOG.md ./share/doc/sigflip/LICENSE ./share/doc/sigflip/README.md ./share/doc/sigflip/changelog.gz ./share/doc/sigflip/copyright ./share/man/man1/sigflip-info.1.gz ./share/man/man1/sigflip-set.1.gz ./share/man/man1/sigflip.1.gz ./share/other.txt " \
   "$?|$(installed whole)"
+# A second install into a fresh prefix, with DESTDIR: both are taken out.
+DESTDIR=$PWD/staged cmake --install build --prefix /usr >install.log 2>&1
+check "install with DESTDIR" "0|11" "$?|$(find staged -type f | wc -l)"
+# A package built meanwhile installs into cpack's own folder, which the
+# uninstall must not take for this install.
+(cd build && cpack -G TGZ >cpack.log 2>&1)
+check "cpack" "0" "$?"
+
+cmake --build build --target uninstall >uninstall.log 2>&1
+check "uninstall: whole" "0|./share/other.txt |./bin ./share " \
+  "$?|$(installed whole)|$(cd whole && find . -mindepth 1 -type d | sort | tr '\n' ' ')"
+check "uninstall: DESTDIR" "no staged" "$([[ -e staged ]] && echo staged left || echo no staged)"
+cmake --build build --target uninstall >uninstall.log 2>&1
+check "uninstall again: nothing to do" "0|1" \
+  "$?|$(grep -c 'Nothing to uninstall: nothing was installed from this build folder.' uninstall.log)"
 
 finish
