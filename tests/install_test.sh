@@ -54,11 +54,11 @@ demo-driver.nds: enabled 0x1000" "$?|$(sed -n '/^\$ sigflip-info/,$p' demo.log)"
 mkdir -p whole/bin whole/share
 echo other >whole/share/other.txt
 cmake --install build --prefix "$PWD/whole" >install.log 2>&1
-check "install after the demo" "0|./bin/sigflip ./bin/sigflip-info ./bin/sigflip-set ./share/doc/sigflip/CHANGELOG.md ./share/doc/sigflip/LICENSE ./share/doc/sigflip/README.md ./share/doc/sigflip/changelog.gz ./share/doc/sigflip/copyright ./share/man/man1/sigflip-info.1.gz ./share/man/man1/sigflip-set.1.gz ./share/man/man1/sigflip.1.gz ./share/other.txt " \
+check "install after the demo" "0|./bin/sigflip ./bin/sigflip-info ./bin/sigflip-set ./share/doc/sigflip/CHANGELOG.md ./share/doc/sigflip/LICENSE ./share/doc/sigflip/README.md ./share/doc/sigflip/changelog.gz ./share/doc/sigflip/copyright ./share/doc/sigflip/docs/building.md ./share/doc/sigflip/docs/page.md ./share/doc/sigflip/docs/testing.md ./share/doc/sigflip/docs/web-page.png ./share/man/man1/sigflip-info.1.gz ./share/man/man1/sigflip-set.1.gz ./share/man/man1/sigflip.1.gz ./share/other.txt " \
   "$?|$(installed whole)"
 # A second install into a fresh prefix, with DESTDIR: both are taken out.
 DESTDIR=$PWD/staged cmake --install build --prefix /usr >install.log 2>&1
-check "install with DESTDIR" "0|11" "$?|$(find staged -type f | wc -l)"
+check "install with DESTDIR" "0|15" "$?|$(find staged -type f | wc -l)"
 # A package built meanwhile installs into cpack's own folder, which the
 # uninstall must not take for this install.
 (cd build && cpack -G TGZ >cpack.log 2>&1)
