@@ -15,7 +15,8 @@ foreach(path IN LISTS staged)
   endif()
 endforeach()
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
-  # Every staged file and folder at the last commit's time.
+  # Every staged file and folder at SOURCE_DATE_EPOCH (tools/dist.sh: the
+  # release's date).
   file(GLOB_RECURSE staged LIST_DIRECTORIES true "${CPACK_TEMPORARY_DIRECTORY}/*")
   execute_process(COMMAND touch -h -d @$ENV{SOURCE_DATE_EPOCH}
                           "${CPACK_TEMPORARY_DIRECTORY}" ${staged})

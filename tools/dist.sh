@@ -3,14 +3,21 @@
 # Builds every package into build/dist/: the .deb and the tarball for Linux
 # x86-64 (amd64), arm64 and s390x, the Windows zip and the web page's zip,
 # with SHA256SUMS over them. Packages are reproducible: SOURCE_DATE_EPOCH is
-# the last commit's time unless it is set, and two builds of one commit, in
-# any folders, give the same bytes.
+# the release's date in CHANGELOG.md unless it is set (the date the man pages
+# of any build carry), and two builds of one commit, in any folders, give the
+# same bytes.
 # Usage: tools/dist.sh   (needs the cross compilers and emscripten, as
 # .ci/run installs them)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+version=$(sed -n 's/^project(sigflip VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+released=$(sed -n "s/^## ${version//./\\.} (\([0-9-]*\)).*/\1/p" CHANGELOG.md)
+if [[ -z ${SOURCE_DATE_EPOCH:-} ]]; then
+  [[ -n $released ]] || { echo "CHANGELOG.md has no entry for $version" >&2; exit 1; }
+  SOURCE_DATE_EPOCH=$(date -u -d "$released" +%s)
+fi
+export SOURCE_DATE_EPOCH
 # Files made here get no more rights than a package needs, whatever the
 # umask of the shell.
 umask 022

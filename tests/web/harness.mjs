@@ -44,10 +44,23 @@ import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 
-import puppeteer from 'puppeteer-core';
-
 const require = createRequire(import.meta.url);
-export const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+// puppeteer-core and axe-core come from `npm install` in tests/web; without
+// them a run says, in one line, what to run instead of a stack trace.
+async function installed(name, load) {
+  try {
+    return await load();
+  } catch (error) {
+    if (!['ERR_MODULE_NOT_FOUND', 'MODULE_NOT_FOUND'].includes(error.code) ||
+        !String(error.message).includes(name)) throw error;
+    console.log(`FAIL ${name} is missing: run npm install --prefix tests/web --no-package-lock ` +
+                '--no-audit --no-fund in the repository\'s root folder');
+    process.exit(1);
+  }
+}
+const {default: puppeteer} = await installed('puppeteer-core', () => import('puppeteer-core'));
+export const axeSource = await installed('axe-core',
+  async () => fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8'));
 
 export const ENGINES = ['chromium', 'firefox', 'webkitgtk', 'wpe'];
 export const MIB = 1024 * 1024;
