@@ -10,6 +10,9 @@ constexpr std::size_t NAME = 0x10;
 constexpr std::size_t NAME_LENGTH = 48;
 constexpr std::size_t IO_TYPE = 0x60;
 constexpr std::size_t FEATURES = 0x64;
+constexpr std::size_t DATA_START = 0x40;
+constexpr std::size_t DATA_END = 0x44;
+constexpr std::size_t BSS_END = 0x5C;
 
 // What an image built with the standard stub carries until a driver is
 // patched in.
@@ -17,6 +20,14 @@ const char STUB_NAME[] = "Default (No interface)";
 const char STUB_IO_TYPE[] = "DLDI";
 
 bool printable(unsigned char c) { return c >= 0x20 && c <= 0x7E; }
+
+// Byte by byte: the same on big-endian machines.
+std::uint32_t word_at(const unsigned char* p) {
+  return static_cast<std::uint32_t>(p[0]) |
+         static_cast<std::uint32_t>(p[1]) << 8 |
+         static_cast<std::uint32_t>(p[2]) << 16 |
+         static_cast<std::uint32_t>(p[3]) << 24;
+}
 
 }  // namespace
 
@@ -44,11 +55,13 @@ int read_dldi_header(const unsigned char* bytes, std::size_t n,
     if (!printable(bytes[IO_TYPE + i])) return -1;
     h.io_type[i] = static_cast<char>(bytes[IO_TYPE + i]);
   }
-  // Byte by byte: the same on big-endian machines.
-  h.features = static_cast<std::uint32_t>(bytes[FEATURES]) |
-               static_cast<std::uint32_t>(bytes[FEATURES + 1]) << 8 |
-               static_cast<std::uint32_t>(bytes[FEATURES + 2]) << 16 |
-               static_cast<std::uint32_t>(bytes[FEATURES + 3]) << 24;
+  h.features = word_at(bytes + FEATURES);
+  h.room = h.space_log2 >= 63 ? UINT64_MAX : std::uint64_t{1} << h.space_log2;
+  // Counted from the data start modulo 2^32, as the addresses are.
+  const std::uint32_t start = word_at(bytes + DATA_START);
+  const std::uint32_t data = word_at(bytes + DATA_END) - start;
+  const std::uint32_t bss = word_at(bytes + BSS_END) - start;
+  h.span = data > bss ? data : bss;
   h.stub = std::strcmp(h.name, STUB_NAME) == 0 &&
            std::strcmp(h.io_type, STUB_IO_TYPE) == 0;
   *header = h;

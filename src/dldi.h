@@ -27,6 +27,10 @@ struct DldiHeader {
   char io_type[5];            // +0x60, a FourCC of printable ASCII
   std::uint32_t features;     // +0x64, little-endian
   bool stub;                  // the default stub: no driver patched in
+  // The room the area reserves, 2^space_log2 bytes (saturated), and the
+  // bytes its driver spans, max(data end, BSS end) - data start.
+  std::uint64_t room;
+  std::uint64_t span;
 };
 
 // Reads the header from `n` bytes that start at a signature. Returns 0 and

@@ -23,9 +23,10 @@ const char HELP[] =
     "  NAME: disabled OFFSET ...   none of those; the lowest with \"KWEL\"\n"
     "  NAME: neither               no signature in either form\n"
     "  NAME: error: REASON         it could not be read, and why\n"
-    "OFFSET is in hex, followed by what the DLDI header there says: \"stub\"\n"
-    "(no driver patched in), driver \"DRIVER\" (TYPE), or \"not a DLDI "
-    "header\".\n"
+    "OFFSET is in hex, followed by what the DLDI header there says: \"stub,\n"
+    "room N bytes\" (no driver patched in; the room a driver must fit),\n"
+    "driver \"DRIVER\" (TYPE), SPAN of N bytes (the bytes it spans of that\n"
+    "room), or \"not a DLDI header\".\n"
     "Then, after \" | \", what the image says of itself: its title in quotes\n"
     "(English, else the first in its banner, else the header's), game code\n"
     "and unit (DS, DSi-enhanced, DSi-only), and after another \" | \" what\n"
@@ -38,7 +39,8 @@ const char HELP[] =
     "  --json      one JSON object per line instead, with path, state\n"
     "              (enabled, disabled, neither, error), offset (a number or\n"
     "              null), driver, io_type (null without a DLDI header), stub\n"
-    "              (true or false), error (the reason, or null), and\n"
+    "              (true or false), room and driver_span (numbers, or null),\n"
+    "              error (the reason, or null), and\n"
     "              nds, title (by language), header_title, game_code,\n"
     "              maker_code, unit, header_crc_ok, banner (version and\n"
     "              crc_ok per part) and banner_problem\n"
@@ -138,10 +140,14 @@ std::string report_line(const char* path, const ImageReport& report,
     if (!report.has_header) {
       line += " not a DLDI header";
     } else if (report.header.stub) {
-      line += " stub";
+      // The room a driver must fit, so that "does mine fit?" is answered
+      // before patching.
+      line += " stub, room " + std::to_string(report.header.room) + " bytes";
     } else {
       line += " driver \"" + quoted(report.header.name) + "\" (" +
-              report.header.io_type + ")";
+              report.header.io_type + "), " +
+              std::to_string(report.header.span) + " of " +
+              std::to_string(report.header.room) + " bytes";
     }
   }
   if (report.error == nullptr) line += nds_info_line(report.nds, terminal);
@@ -161,6 +167,11 @@ std::string report_json(const char* path, const ImageReport& report) {
   json += header ? "\"" + json_string(report.header.io_type) + "\"" : "null";
   json += ",\"stub\":";
   json += header && report.header.stub ? "true" : "false";
+  json += ",\"room\":";
+  json += header ? std::to_string(report.header.room) : "null";
+  json += ",\"driver_span\":";
+  json += header && !report.header.stub ? std::to_string(report.header.span)
+                                        : "null";
   json += ",\"error\":";
   json += report.error != nullptr ? "\"" + json_string(report.error) + "\""
                                   : "null";

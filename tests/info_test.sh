@@ -16,7 +16,17 @@ source "$(dirname "$0")/test_lib.sh"
 NOT_NDS=' | not-NDS'
 NOT_NDS_JSON=',"nds":false,"title":null,"header_title":null,"game_code":null,"maker_code":null,"unit":null,"header_crc_ok":null,"banner":null,"banner_problem":null'
 UNREAD_JSON=${NOT_NDS_JSON/false/null}
-today() { sed -e "s/$NOT_NDS\$//" -e "s/$NOT_NDS_JSON}\$/}/" -e "s/$UNREAD_JSON}\$/}/"; }
+# The room and span of these images' headers (2^15 bytes, sections all 0)
+# are checked on their own too, with the images patched by sigflip-patch
+# (patch_test.sh).
+ROOM=', room 32768 bytes'
+SPAN=', 0 of 32768 bytes'
+ROOM_JSON=',"room":32768,"driver_span":\(null\|0\)'
+NO_ROOM_JSON=',"room":null,"driver_span":null'
+today() {
+  sed -e "s/$NOT_NDS\$//" -e "s/$NOT_NDS_JSON}\$/}/" -e "s/$UNREAD_JSON}\$/}/" \
+    -e "s/ stub$ROOM/ stub/" -e "s/)$SPAN/)/" -e "s/$ROOM_JSON//" -e "s/$NO_ROOM_JSON//"
+}
 info() { capture "$INFO" "$@"; today <out.txt >today.txt && mv today.txt out.txt; }
 
 put() { dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
@@ -199,8 +209,8 @@ cut.nds: neither | "Moon" #### DS | banner cut short
 version4.nds: neither | "HOMEBREW" #### DS | banner version 0x0004 unknown
 odd.nds: neither | "Say \"hi\" \\ ?[2J'$'\342\200\256''emaN" #### DS
 dldi.nds: enabled 0x8000 not a DLDI header | "Moonlight" #### DS
-stub.nds: enabled 0x100 stub | not-NDS' "$status|$(cat out.txt)"
-  base='"state":"neither","offset":null,"driver":null,"io_type":null,"stub":false,"error":null,"nds":true'
+stub.nds: enabled 0x100 stub, room 32768 bytes | not-NDS' "$status|$(cat out.txt)"
+  base='"state":"neither","offset":null,"driver":null,"io_type":null,"stub":false,"room":null,"driver_span":null,"error":null,"nds":true'
   homebrew='"header_title":"HOMEBREW","game_code":"####","maker_code":"00","unit":"DS","header_crc_ok":true'
   v1='"banner":{"version":1,"crc_ok":{"base":true}}'
   capture "$INFO" --json "${own[@]}"
@@ -218,10 +228,10 @@ stub.nds: enabled 0x100 stub | not-NDS' "$status|$(cat out.txt)"
 {"path":"cut.nds",'"$base"',"title":{"en":"Moon"},'"$homebrew"',"banner":{"version":3,"crc_ok":{"base":true,"zh":true,"ko":false}},"banner_problem":"cut-short"}
 {"path":"version4.nds",'"$base"',"title":null,'"$homebrew"',"banner":{"version":4,"crc_ok":{}},"banner_problem":"unknown-version"}
 {"path":"odd.nds",'"$base"',"title":{"en":"Say \"hi\" \\ \u001b[2J\u202eemaN\nline two"},'"$homebrew,$v1"',"banner_problem":null}
-{"path":"dldi.nds","state":"enabled","offset":32768,"driver":null,"io_type":null,"stub":false,"error":null,"nds":true,"title":{"en":"Moonlight"},'"$homebrew,$v1"',"banner_problem":null}
-{"path":"stub.nds","state":"enabled","offset":256,"driver":"Default (No interface)","io_type":"DLDI","stub":true,"error":null'"$NOT_NDS_JSON"'}' "$status|$(cat out.txt)"
+{"path":"dldi.nds","state":"enabled","offset":32768,"driver":null,"io_type":null,"stub":false,"room":null,"driver_span":null,"error":null,"nds":true,"title":{"en":"Moonlight"},'"$homebrew,$v1"',"banner_problem":null}
+{"path":"stub.nds","state":"enabled","offset":256,"driver":"Default (No interface)","io_type":"DLDI","stub":true,"room":32768,"driver_span":null,"error":null'"$NOT_NDS_JSON"'}' "$status|$(cat out.txt)"
   capture "$INFO" --json missing.nds
-  check "own header and banner: json of an error" '1|{"path":"missing.nds","state":"error","offset":null,"driver":null,"io_type":null,"stub":false,"error":"No such file or directory"'"$UNREAD_JSON"'}' "$status|$(cat out.txt)"
+  check "own header and banner: json of an error" '1|{"path":"missing.nds","state":"error","offset":null,"driver":null,"io_type":null,"stub":false,"room":null,"driver_span":null,"error":"No such file or directory"'"$UNREAD_JSON"'}' "$status|$(cat out.txt)"
   # Wine's console puts escapes of its own around each line.
   if [[ "$RUNNER" != wine* ]]; then
     on_tty $RUNNER "$INFO" odd.nds v3.nds >tty.raw

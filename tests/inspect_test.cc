@@ -60,7 +60,7 @@ const ChangeCase kChanges[] = {
     {"disabled became enabled", kAt8 + stub_header(kDisabled), false,
      kAt8 + "\xED\xA5\x8D\xBF", kChanged},
     {"rewritten as it was", kAt8 + stub_header(kEnabled), false,
-     kAt8 + "\xED\xA5\x8D\xBF", "rom.nds: enabled 0x8 stub | not-NDS"},
+     kAt8 + "\xED\xA5\x8D\xBF", "rom.nds: enabled 0x8 stub, room 32768 bytes | not-NDS"},
 };
 
 TEST(Inspect, AHeaderThatNoLongerBeginsWithTheFormFoundIsAChange) {

@@ -28,8 +28,8 @@ check "sigflip alone: install refused, nothing installed" "1||1" \
 cmake --build build -j 4 --target demo >demo.log 2>&1
 check "demo" "0|\
 $ sigflip-info demo.nds demo-driver.nds
-demo.nds: enabled 0x1000 stub | \"SIGFLIP DEMO\" #### DS | no banner
-demo-driver.nds: enabled 0x1000 driver \"Demo card (made by tools/demo.sh)\" (DEMO) | \"SIGFLIP CARD\" #### DS | no banner
+demo.nds: enabled 0x1000 stub, room 16384 bytes | \"SIGFLIP DEMO\" #### DS | no banner
+demo-driver.nds: enabled 0x1000 driver \"Demo card (made by tools/demo.sh)\" (DEMO), 256 of 16384 bytes | \"SIGFLIP CARD\" #### DS | no banner
   the 11 bytes at 0x1000 of demo.nds: ed a5 8d bf 20 43 68 69 73 68 6d
 $ sigflip demo.nds
 === DLDI sleepmark by Tarnwell ===
@@ -43,8 +43,8 @@ $ sigflip-set disable demo.nds demo-driver.nds
 demo.nds: disabled 0x1000
 demo-driver.nds: disabled 0x1000
 $ sigflip-info demo.nds demo-driver.nds
-demo.nds: disabled 0x1000 stub | \"SIGFLIP DEMO\" #### DS | no banner
-demo-driver.nds: disabled 0x1000 driver \"Demo card (made by tools/demo.sh)\" (DEMO) | \"SIGFLIP CARD\" #### DS | no banner
+demo.nds: disabled 0x1000 stub, room 16384 bytes | \"SIGFLIP DEMO\" #### DS | no banner
+demo-driver.nds: disabled 0x1000 driver \"Demo card (made by tools/demo.sh)\" (DEMO), 256 of 16384 bytes | \"SIGFLIP CARD\" #### DS | no banner
 $ sigflip-set enable demo.nds demo-driver.nds
 demo.nds: enabled 0x1000
 demo-driver.nds: enabled 0x1000
@@ -53,7 +53,7 @@ demo-driver.nds: extracted \"Demo card (made by tools/demo.sh)\" at 0x1000
 $ sigflip-patch demo.dldi demo.nds
 demo.nds: patched \"Demo card (made by tools/demo.sh)\" at 0x1000
 $ sigflip-info demo.nds
-demo.nds: enabled 0x1000 driver \"Demo card (made by tools/demo.sh)\" (DEMO) | \"SIGFLIP DEMO\" #### DS | no banner" "$?|$(sed -n '/^\$ sigflip-info/,$p' demo.log)"
+demo.nds: enabled 0x1000 driver \"Demo card (made by tools/demo.sh)\" (DEMO), 256 of 16384 bytes | \"SIGFLIP DEMO\" #### DS | no banner" "$?|$(sed -n '/^\$ sigflip-info/,$p' demo.log)"
 
 # A prefix that holds a folder of the install's and a file of someone else's
 # already: the uninstall leaves both.

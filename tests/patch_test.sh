@@ -69,7 +69,11 @@ cp stub.nds stub.orig
 patch_ test.dldi stub.nds
 check "patch: line" '0|stub.nds: patched "Test driver" at 0x1000|' "$status|$(cat out.txt)|$(cat err.txt)"
 capture "$INFO" stub.nds
-check "patch: sigflip-info reads the driver" 'stub.nds: enabled 0x1000 driver "Test driver" (TEST)' "$(cut -d' ' -f1-7 out.txt)"
+check "patch: sigflip-info reads the driver, its span and the room" 'stub.nds: enabled 0x1000 driver "Test driver" (TEST), 1280 of 16384 bytes' \
+  "$(sed 's/ | .*//' out.txt)"
+capture "$INFO" --json stub.orig
+check "the stub's room in JSON" '"stub":true,"room":16384,"driver_span":null' \
+  "$(grep -o '"stub":[a-z]*,"room":[0-9a-z]*,"driver_span":[0-9a-z]*' out.txt)"
 cp stub.nds patched.nds
 patch_ --json test.dldi stub.nds
 check "already: json" '0|{"path":"stub.nds","state":"already","driver":"Test driver","was":"Test driver","offset":4096,"error":null}' \
@@ -181,8 +185,8 @@ EOF
   line="$status|$(cat out.txt)"
   cp real.nds r4.nds
   capture "$INFO" real.nds
-  check "R4: patched, read back" '0|real.nds: patched "R4(DS) - Revolution for DS" at 0x1000|real.nds: enabled 0x1000 driver "R4(DS) - Revolution for DS" (R4TF)' \
-    "$line|$(cut -d' ' -f1-10 out.txt)"
+  check "R4: patched, read back" '0|real.nds: patched "R4(DS) - Revolution for DS" at 0x1000|real.nds: enabled 0x1000 driver "R4(DS) - Revolution for DS" (R4TF), 2304 of 16384 bytes' \
+    "$line|$(sed 's/ | .*//' out.txt)"
   patch_ mpcf.dldi real.nds
   check "MPCF over R4" '0|real.nds: patched "GBA Movie Player (Compact Flash)" at 0x1000 (was "R4(DS) - Revolution for DS")' \
     "$status|$(cat out.txt)"
