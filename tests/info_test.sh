@@ -253,7 +253,8 @@ v3.nds: neither | "月光 🌙" ABCJ DS' "$?|$(tr -d '\r' <tty.raw)"
   info --json "$sep"
   check "line separators: json" '0|{"path":"p\u2028q\u2029.nds","state":"neither","offset":null,"driver":null,"io_type":null,"stub":false,"error":null}' \
     "$status|$(cat out.txt)"
-  if need python3; then
+  # Wine's console puts escapes of its own around each line.
+  if [[ "$RUNNER" != wine* ]] && need python3; then
     on_tty $RUNNER "$INFO" "$sep" >tty.raw
     check "line separators: on a terminal" "0|p?q?.nds: neither" "$?|$(tr -d '\r' <tty.raw | sed 's/ | .*//')"
   fi

@@ -184,7 +184,7 @@
   bannerNone: 'Esta imagen no tiene banner: no hay icono ni título que mostrar.',
   bannerPastEnd: 'La cabecera apunta a un banner más allá del final del archivo: no hay icono ni título que mostrar.',
   bannerInHeader: 'La cabecera apunta a un banner dentro de la propia cabecera: no hay icono ni título que mostrar.',
-  bannerCutShort: 'El banner está incompleto: termina antes de todas las partes que indica su versión.',
+  bannerCutShort: 'El banner está incompleto: termina antes del final de las partes que indica su versión.',
   bannerUnknown: 'La versión del banner ({version}) es desconocida: no hay icono ni título que mostrar.',
   bannerBad: 'El CRC del banner no coincide: no se muestran su icono ni sus títulos.',
   bannerChineseBad: 'El CRC del título en chino no coincide: no se muestra.',

@@ -192,7 +192,7 @@
   bannerNone: 'Cette image n’a pas de bannière\u00a0: ni icône ni titre à afficher.',
   bannerPastEnd: 'L’en-tête indique une bannière au-delà de la fin du fichier\u00a0: ni icône ni titre à afficher.',
   bannerInHeader: 'L’en-tête indique une bannière à l’intérieur de l’en-tête lui-même\u00a0: ni icône ni titre à afficher.',
-  bannerCutShort: 'La bannière est tronquée\u00a0: elle s’arrête avant toutes les parties qu’annonce sa version.',
+  bannerCutShort: 'La bannière est tronquée\u00a0: elle s’arrête avant la fin des parties qu’annonce sa version.',
   bannerUnknown: 'La version de la bannière ({version}) est inconnue\u00a0: ni icône ni titre à afficher.',
   bannerBad: 'Le CRC de la bannière ne correspond pas\u00a0: son icône et ses titres ne sont pas affichés.',
   bannerChineseBad: 'Le CRC du titre chinois ne correspond pas\u00a0: il n’est pas affiché.',

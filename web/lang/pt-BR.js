@@ -185,7 +185,7 @@
   bannerNone: 'Esta imagem não tem banner: não há ícone nem título para mostrar.',
   bannerPastEnd: 'O cabeçalho aponta para um banner depois do fim do arquivo: não há ícone nem título para mostrar.',
   bannerInHeader: 'O cabeçalho aponta para um banner dentro do próprio cabeçalho: não há ícone nem título para mostrar.',
-  bannerCutShort: 'O banner está incompleto: ele termina antes de todas as partes que a versão dele indica.',
+  bannerCutShort: 'O banner está incompleto: ele termina antes do fim das partes que a versão dele indica.',
   bannerUnknown: 'A versão do banner ({version}) é desconhecida: não há ícone nem título para mostrar.',
   bannerBad: 'O CRC do banner não confere: o ícone e os títulos dele não são mostrados.',
   bannerChineseBad: 'O CRC do título em chinês não confere: ele não é mostrado.',

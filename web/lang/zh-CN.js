@@ -158,7 +158,7 @@
   bannerNone: '此镜像没有横幅：没有可显示的图标和标题。',
   bannerPastEnd: '文件头指向的横幅位于文件末尾之后：没有可显示的图标和标题。',
   bannerInHeader: '文件头指向的横幅位于文件头内部：没有可显示的图标和标题。',
-  bannerCutShort: '横幅不完整：在其版本声明的所有部分之前就结束了。',
+  bannerCutShort: '横幅不完整：在其版本声明的各部分结束之前就已中断。',
   bannerUnknown: '横幅版本（{version}）未知：没有可显示的图标和标题。',
   bannerBad: '横幅的 CRC 不匹配：不显示其图标和标题。',
   bannerChineseBad: '中文标题的 CRC 不匹配：不显示该标题。',
