@@ -39,6 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
         std::memcpy(bytes->data(), start, sizeof start);
       }
     }
+    // Linked where drivers are, so the round trip below is reached.
+    if ((data[1] & 0x40) == 0 && driver_bytes.size() >= DLDI_AREA_HEADER) {
+      static const unsigned char link[4] = {0x00, 0x00, 0x80, 0xBF};
+      std::memcpy(driver_bytes.data() + 0x40, link, sizeof link);
+    }
   }
 
   DldiLayout driver{};
@@ -75,8 +80,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   }
 
   // A driver put at address 0 would leave an area whose data start says
-  // nothing (the oldest stubs' mark): no round trip from there.
-  if (area_target(area) == 0) return 0;
+  // nothing (the oldest stubs' mark): no round trip from there. Nor from a
+  // driver linked anywhere but 0xBF800000, where drivers are linked: taken
+  // out, it is linked there, and a word that its own space left alone may
+  // fall in that one.
+  if (area_target(area) == 0 ||
+      driver.sections[DATA_START] != DLDI_LINK_ADDRESS) {
+    return 0;
+  }
   DldiLayout carried{};
   if (read_carried(patched.data(), patched.size(), &carried, &why) != 0) {
     differ("a patched area does not read as a driver");
