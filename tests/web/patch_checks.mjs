@@ -125,6 +125,25 @@ export default async function (b, t) {
     ['zipped stub.nds in patch images.zip', put, ''],
   ], (await rows()).map((r) => [r.name, r.put, r.note]));
 
+  // Another language says the driver and the rows' words in it at once.
+  const speak = (tag) => b.run((language) => {
+    const picker = document.getElementById('language');
+    picker.value = language;
+    picker.dispatchEvent(new Event('change', {bubbles: true}));
+  }, tag);
+  await speak('de');
+  t.check('patch: the driver and the rows in another language', [
+    'test.dldi: Treiber: Test SD driver (TSTD), Lesen und Schreiben, DS-Slot; er braucht 1.536 Bytes im ' +
+      'DLDI-Bereich eines Images.',
+    'Test SD driver einbinden',
+    'Kein Platz für diesen Treiber: Er braucht 1.536 Bytes, der DLDI-Bereich des Images bietet Platz ' +
+      'für 512 Bytes.'],
+  await b.run(() => [document.getElementById('driver-note').textContent,
+    document.querySelector('#files li button.patch').firstChild.textContent,
+    document.querySelectorAll('#files li')[1].querySelector('.patch-note').textContent]));
+  await speak('en');
+  await b.run(() => localStorage.removeItem('sigflip-language'));
+
   // A link's bytes, read back in the page.
   const linkBytes = async (name, selector) => Buffer.from(await b.run(async (n, sel) => {
     const li = [...document.querySelectorAll('#files li')].find((l) => l.querySelector('.name').textContent === n);
@@ -152,7 +171,8 @@ export default async function (b, t) {
   t.check('patch: a row whose copy is offered offers no second one', [null, 'patch stub.nds'],
     await b.run(() => {
       const li = document.querySelector('#files li');
-      return [li.querySelector('button.patch').hidden ? null : 'shown', li.querySelector('a.save').getAttribute('download')];
+      return [li.querySelector('button.patch').hidden ? null : 'shown',
+        li.querySelector('a.save').getAttribute('download')];
     }));
 
   const zipped = 'zipped stub.nds in patch images.zip';
@@ -205,6 +225,25 @@ export default async function (b, t) {
   (await rows()).map((r) => [r.name, r.message]));
   t.check('patch: put in all\'s copy is sigflip-patch\'s image', true,
     (await linkBytes('patch stub.nds', 'a.save')).equals(patched));
+  if (folder) {
+    // "Save all copies to a folder" names the driver its copy carries.
+    const saved = await b.run(async () => {
+      const card = await (await navigator.storage.getDirectory()).getDirectoryHandle('patch card', {create: true});
+      window.showDirectoryPicker = async () => card;
+      document.getElementById('save-all').click();
+      const li = document.querySelectorAll('#files li')[1];
+      for (let i = 0; i < 600 && !li.querySelector('.message').textContent.includes('saved'); i++) {
+        await new Promise((r) => setTimeout(r, 50));
+      }
+      const bytes = new Uint8Array(await (await (await card.getFileHandle('patch stub.nds')).getFile()).arrayBuffer());
+      let text = '';
+      for (let i = 0; i < bytes.length; i += 4096) text += String.fromCharCode(...bytes.subarray(i, i + 4096));
+      return [li.querySelector('.message').textContent, btoa(text)];
+    });
+    t.check('patch: save all says what its copy carries, and saves sigflip-patch\'s image',
+      ['The copy carrying "Test SD driver" was saved to patch card.', true],
+      [saved[0], Buffer.from(saved[1], 'base64').equals(patched)]);
+  }
   await b.click('#clear');
 
   // In place, through an origin-private handle where the engine has one.
