@@ -4,10 +4,12 @@
 // cross into JavaScript as doubles, exact to 2^53 bytes.
 #include <emscripten/emscripten.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "banner.h"
 #include "dldi.h"
+#include "patch.h"
 #include "scan.h"
 #include "sigflip.h"
 
@@ -167,6 +169,86 @@ EMSCRIPTEN_KEEPALIVE const unsigned char* sigflip_banner_icon(
     const unsigned char* bytes, std::size_t n, const Banner* b, int frame) {
   static unsigned char rgba[ICON_RGBA_LENGTH];
   return banner_icon_rgba(bytes, n, *b, frame, rgba) == 0 ? rgba : nullptr;
+}
+
+// Putting a driver in and taking one out, by the same rules as
+// sigflip-patch: the page reads the bytes, these decide what they become.
+// A layout is a room of the page's own; a refusal's reason lasts until the
+// next call.
+static char patch_reason[160];
+
+EMSCRIPTEN_KEEPALIVE DldiLayout* sigflip_layout_new() {
+  return static_cast<DldiLayout*>(std::calloc(1, sizeof(DldiLayout)));
+}
+EMSCRIPTEN_KEEPALIVE void sigflip_layout_free(DldiLayout* layout) {
+  std::free(layout);
+}
+EMSCRIPTEN_KEEPALIVE const char* sigflip_patch_reason() { return patch_reason; }
+EMSCRIPTEN_KEEPALIVE std::size_t sigflip_area_header_length() {
+  return DLDI_AREA_HEADER;
+}
+
+static int with_reason(int rc, const char* why) {
+  if (rc != 0) std::snprintf(patch_reason, sizeof patch_reason, "%s", why);
+  return rc;
+}
+
+// 0 when the n bytes are a driver file, else -1 and the reason.
+EMSCRIPTEN_KEEPALIVE int sigflip_driver_read(const unsigned char* bytes,
+                                             std::size_t n,
+                                             DldiLayout* driver) {
+  const char* why = "";
+  return with_reason(read_driver(bytes, n, driver, &why), why);
+}
+
+// 0 when the area at `offset` can be patched, from its n header bytes.
+EMSCRIPTEN_KEEPALIVE int sigflip_area_read(const unsigned char* bytes,
+                                           std::size_t n, double offset,
+                                           DldiLayout* area) {
+  return read_area(bytes, n, static_cast<Offset>(offset), area, patch_reason,
+                   sizeof patch_reason);
+}
+
+// 0 when the driver fits the area and the `file_room` bytes after it.
+EMSCRIPTEN_KEEPALIVE int sigflip_room_check(const DldiLayout* driver,
+                                            const DldiLayout* area,
+                                            double file_room) {
+  return check_room(*driver, *area, static_cast<std::uint64_t>(file_room),
+                    patch_reason, sizeof patch_reason);
+}
+
+EMSCRIPTEN_KEEPALIVE double sigflip_driver_span(const DldiLayout* driver) {
+  return static_cast<double>(driver_span(*driver));
+}
+EMSCRIPTEN_KEEPALIVE double sigflip_driver_length(const DldiLayout* driver) {
+  return static_cast<double>(driver_length(*driver));
+}
+EMSCRIPTEN_KEEPALIVE double sigflip_area_room(const DldiLayout* area) {
+  return static_cast<double>(area_room(*area));
+}
+
+// The area's first sigflip_driver_span bytes with the driver patched in.
+EMSCRIPTEN_KEEPALIVE void sigflip_patch_area(const unsigned char* driver_bytes,
+                                             const DldiLayout* driver,
+                                             const unsigned char* area,
+                                             const DldiLayout* area_layout,
+                                             unsigned char* out) {
+  patch_area(driver_bytes, *driver, area, *area_layout, out);
+}
+
+// 0 when the area's header reads as a carried driver's.
+EMSCRIPTEN_KEEPALIVE int sigflip_carried_read(const unsigned char* bytes,
+                                              std::size_t n,
+                                              DldiLayout* carried) {
+  const char* why = "";
+  return with_reason(read_carried(bytes, n, carried, &why), why);
+}
+
+// The carried driver as a .dldi file of sigflip_driver_length bytes.
+EMSCRIPTEN_KEEPALIVE void sigflip_extract_driver(const unsigned char* area,
+                                                 const DldiLayout* carried,
+                                                 unsigned char* out) {
+  extract_driver(area, *carried, out);
 }
 
 }  // extern "C"

@@ -195,6 +195,9 @@
   // A row's name: an image inside a zip is "ENTRY in ZIP".
   const rowName = (file) => (file.zip ? t('rowInZip', {name: file.name, zip: file.zip.name}) : file.name);
   const hasSignature = (e) => e.state === 'enabled' || e.state === 'disabled';
+  // A cart's driver put into the rows' images and taken out of them (patch.js).
+  const patch = sigflipPatch.start({t, count, entries, show, say, read, finish, announce, where, rowName,
+    describeDriver, label, element, zipWords, buttonName, canSaveAll, dropCopy});
 
   // The banner's title for the page's language: its own slot where the
   // banner has one (Brazilian Portuguese and Russian have none: English),
@@ -398,6 +401,7 @@
     }
     label(entry.remove, t('remove'), entry.nameNode.textContent);
     entry.remove.disabled = entry.busy;
+    patch.showRow(entry);
     refreshActions();
   }
 
@@ -493,6 +497,7 @@
       sigflipZip.release(entry.copy.image);
     }
     entry.copy = null;
+    patch.drop(entry);
   }
 
   // A new row at the end of the list, or before the row `before`.
@@ -736,7 +741,7 @@
         const saved = await sigflipSave.saveInto(folder, name, entry.copy.blob);
         entry.copy.savedTo = folder.name;
         const words = byState('saved', state) + (saved === name ? '' : 'As');
-        say(entry, () => t(words, {folder: folder.name, saved, name}));
+        say(entry, () => t(words, {folder: folder.name, saved, name, driver: entry.copy.driver}));
       } catch (error) {
         // The browser's own reason, unless it is the page's.
         const reason = error.name === 'TooManyNamesError' ? null : error.message || error.name;

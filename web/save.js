@@ -9,14 +9,15 @@ const sigflipSave = (() => {
   const same = (a, b) => a.length === b.length && a.every((x, i) => x === b[i]);
 
   // The signatures a write changes: those given (each {offset, signature,
-  // replacement}, lowest first), or the one found.
+  // replacement}, lowest first), or the one found. A driver put in (patch.js)
+  // is one edit whose `signature` is every byte of the area it rewrites.
   const editsOf = (found, edits) => edits ||
     [{offset: found.offset, signature: found.signature, replacement: found.replacement}];
 
   // The bytes found must still be there: the file may have changed since.
   async function check(file, edits) {
     for (const edit of edits) {
-      const now = new Uint8Array(await file.slice(edit.offset, edit.offset + 11).arrayBuffer());
+      const now = new Uint8Array(await file.slice(edit.offset, edit.offset + edit.signature.length).arrayBuffer());
       if (!same(Array.from(now), edit.signature)) {
         const error = new Error('the image changed since it was read; nothing was written');
         error.name = 'ChangedError';
@@ -39,7 +40,7 @@ const sigflipSave = (() => {
     return asked.then((state) => state, () => 'blocked');
   }
 
-  // Four bytes into the user's file for each edit: the browser writes a full
+  // Each edit's bytes into the user's file: the browser writes a full
   // copy and swaps it in when the stream closes, or leaves the file as it
   // was, so several edits land all together or not at all. Resolves to the
   // file as it is afterwards.
@@ -68,7 +69,7 @@ const sigflipSave = (() => {
     let at = 0;
     for (const edit of list) {
       parts.push(file.slice(at, edit.offset), new Uint8Array(edit.replacement));
-      at = edit.offset + 4;
+      at = edit.offset + edit.replacement.length;
     }
     parts.push(file.slice(at));
     return new Blob(parts, {type: 'application/octet-stream'});

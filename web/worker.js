@@ -153,6 +153,10 @@ function scanImage(file, progress, started, all) {
   return run;
 }
 
+// The bytes after the signature that are kept: the header the row shows,
+// and the whole 0x80 bytes a driver is put in by (patch.js).
+const headerWanted = (core) => Math.max(core._sigflip_header_length(), core._sigflip_area_header_length());
+
 function cString(heap, at, max) {
   let text = '';
   for (let i = 0; i < max && heap[at + i] !== 0; i++) text += String.fromCharCode(heap[at + i]);
@@ -342,7 +346,7 @@ async function scanOne(file, progress, all) {
     const nds = await identityOfFile(core, room, file);
     if (offset < 0) return {state: 'neither', nds};
     // The header after the signature, read by the core's own reader.
-    const wanted = core._sigflip_header_length();
+    const wanted = headerWanted(core);
     const after = new Uint8Array(await file.slice(offset, offset + wanted).arrayBuffer());
     return {...withEveryEnabled(core, scan, whatWasFound(core, scan, heap, after), all), nds};
   } finally {
@@ -366,6 +370,7 @@ function whatWasFound(core, scan, heap, after) {
     signature: Array.from(core.HEAPU8.subarray(signature, signature + 11)),
     replacement: Array.from(core.HEAPU8.subarray(replacement, replacement + 4)),
     header: null,
+    area: Array.from(after),
   };
   core.HEAPU8.set(after, heap);
   const header = core._sigflip_header_read(heap, after.length);
@@ -405,7 +410,7 @@ async function scanEntry(source, progress, all) {
     if (!scan || !heap || !room || (all && !store)) throw new Error('not enough memory to read the image');
     const identity = identityReader(core, room, source.size);
     let streamed = 0;
-    const wanted = core._sigflip_header_length();
+    const wanted = headerWanted(core);
     let complete = false;
     let fed = 0;         // bytes handed to the scan
     let fill = 0;        // bytes waiting in the window
