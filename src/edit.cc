@@ -93,6 +93,19 @@ const char* lock_failure() {
   return text.c_str();
 }
 
+std::FILE* open_to_read(const char* path, const LockWait* wait,
+                        const char** why) {
+  std::FILE* image = open_image_to_read(path, why);
+  if (image == nullptr) return nullptr;
+  errno = 0;
+  if (lock_image_to_read(image, wait) == IMAGE_LOCK_FAILED) {
+    *why = lock_failure();
+    std::fclose(image);
+    return nullptr;
+  }
+  return image;
+}
+
 int open_for_edit(const char* path, const LockWait* wait, EditSession* session,
                   const char** why) {
   session->writer = nullptr;

@@ -70,6 +70,14 @@ EditResult apply_edit(std::FILE* image, const Edit& edit, const ImageOps& ops);
 int undo_edits(std::FILE* image, const Edit* done, std::size_t count,
                const ImageOps& ops);
 
+// Opens the image at `path` (UTF-8) for reading only and waits for its
+// shared lock: a run that is editing it is waited for, so that what is read
+// is never half an edit, and other readers are not held back (`wait`, when
+// given, is told after a second). Returns the image, or null with `*why`
+// set and nothing left open.
+std::FILE* open_to_read(const char* path, const LockWait* wait,
+                        const char** why);
+
 // An image open for an edit that is decided under its lock: `image` is
 // open for reading only, so that an image already as asked is never opened
 // for writing; `writer` is the same file open for writing, once the edit is

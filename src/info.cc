@@ -78,17 +78,8 @@ ImageReport inspect_image(const char* path, const ImageOps& ops,
                           const LockWait* wait) {
   ImageReport report{};
   report.toggle = {NOT_FOUND, false, nullptr, nullptr};
-  std::FILE* image = open_image_to_read(path, &report.error);
+  std::FILE* image = open_to_read(path, wait, &report.error);
   if (image == nullptr) return report;
-  // A shared lock: a sigflip or sigflip-set run that is editing the image
-  // is waited for, so that what is read is never half an edit; other
-  // readers are not held back.
-  errno = 0;
-  if (lock_image_to_read(image, wait) == IMAGE_LOCK_FAILED) {
-    report.error = lock_failure();
-    std::fclose(image);
-    return report;
-  }
 
   Scan scan;
   start_signature_scan(&scan);

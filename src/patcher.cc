@@ -264,14 +264,8 @@ PatchReport patch_copy(const char* path, const DriverFile& driver,
                        const LockWait* wait) {
   PatchReport report = start_report();
   const char* why = nullptr;
-  std::FILE* image = open_image_to_read(path, &why);
+  std::FILE* image = open_to_read(path, wait, &why);
   if (image == nullptr) return failure(report, why);
-  errno = 0;
-  if (lock_image_to_read(image, wait) == IMAGE_LOCK_FAILED) {
-    report = failure(report, lock_failure());
-    std::fclose(image);
-    return report;
-  }
   Plan plan;
   if (plan_patch(image, driver, ops, &plan, &report) != 0) {
     std::fclose(image);
@@ -428,14 +422,8 @@ PatchReport extract_image(const char* path, const char* driver_path,
                           const ImageOps& ops, const LockWait* wait) {
   PatchReport report = start_report();
   const char* why = nullptr;
-  std::FILE* image = open_image_to_read(path, &why);
+  std::FILE* image = open_to_read(path, wait, &why);
   if (image == nullptr) return failure(report, why);
-  errno = 0;
-  if (lock_image_to_read(image, wait) == IMAGE_LOCK_FAILED) {
-    report = failure(report, lock_failure());
-    std::fclose(image);
-    return report;
-  }
   Area area;
   if (find_area(image, ops, &area, &report) != 0) {
     std::fclose(image);
