@@ -59,17 +59,6 @@ const char* state_of(const ImageReport& report) {
   return report.toggle.disables ? "enabled" : "disabled";
 }
 
-// A driver's name between quotes, with its own quotes and backslashes
-// escaped, so that the line reads back as it was.
-std::string quoted(const char* text) {
-  std::string out;
-  for (const char* p = text; *p != 0; ++p) {
-    if (*p == '"' || *p == '\\') out += '\\';
-    out += *p;
-  }
-  return out;
-}
-
 const char* read_error() { return errno != 0 ? std::strerror(errno) : CHANGED; }
 
 }  // namespace
@@ -135,7 +124,7 @@ std::string report_line(const char* path, const ImageReport& report,
       // before patching.
       line += " stub, room " + std::to_string(report.header.room) + " bytes";
     } else {
-      line += " driver \"" + quoted(report.header.name) + "\" (" +
+      line += " driver " + quoted_name(report.header.name, terminal) + " (" +
               report.header.io_type + "), " +
               std::to_string(report.header.span) + " of " +
               std::to_string(report.header.room) + " bytes";

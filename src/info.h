@@ -8,8 +8,8 @@
 #include <string>
 
 #include "dldi.h"
-#include "platform.h"
 #include "nds_info.h"
+#include "platform.h"
 #include "sigflip.h"
 
 // Exit statuses.

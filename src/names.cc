@@ -106,6 +106,16 @@ std::string line_name(const char* name) {
   return out;
 }
 
+std::string quoted_name(const char* text, bool terminal) {
+  const std::string shown = terminal ? terminal_name(text) : line_name(text);
+  std::string out = "\"";
+  for (const char c : shown) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
 std::string json_string(const char* text) {
   const auto* p = reinterpret_cast<const unsigned char*>(text);
   std::size_t n = std::strlen(text);

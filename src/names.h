@@ -33,4 +33,9 @@ std::string line_name(const char* name);
 // value), as Python's surrogateescape reads it back into the same bytes.
 std::string json_string(const char* text);
 
+// Text between quotes as a line shows a name (terminal_name on a terminal,
+// line_name elsewhere), its own quotes and backslashes escaped, so that the
+// line reads back as it was: a driver's name or an image's title.
+std::string quoted_name(const char* text, bool terminal);
+
 #endif  // SIGFLIP_NAMES_H_

@@ -17,19 +17,6 @@ const char* const PART_WORDS[BANNER_PARTS] = {
     "banner CRC bad", "Chinese title CRC bad", "Korean title CRC bad",
     "animated icon CRC bad"};
 
-// Text between quotes, its own quotes and backslashes escaped, shown as
-// the line shows a name.
-std::string quoted(const std::string& text, bool terminal) {
-  const std::string shown =
-      terminal ? terminal_name(text.c_str()) : line_name(text.c_str());
-  std::string out = "\"";
-  for (const char c : shown) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out + "\"";
-}
-
 std::string json_text(const char* text) {
   return "\"" + json_string(text) + "\"";
 }
@@ -119,11 +106,10 @@ std::string nds_info_line(const NdsInfo& info, bool terminal) {
   if (!info.nds) return " | not-NDS";
   const char* title =
       info.has_banner ? banner_shown_title(info.banner) : nullptr;
-  std::string line = " | " +
-                     quoted(title != nullptr ? first_line(title)
-                                             : std::string(info.header.title),
-                            terminal) +
-                     " " + info.header.game_code + " " +
+  const std::string shown =
+      title != nullptr ? first_line(title) : std::string(info.header.title);
+  std::string line = " | " + quoted_name(shown.c_str(), terminal) + " " +
+                     info.header.game_code + " " +
                      nds_unit_name(info.header.unit_code);
   Problems problems;
   if (!info.header.crc_ok) problems.add("", "header CRC bad");

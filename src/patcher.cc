@@ -52,14 +52,7 @@ const char HELP[] =
     "(nothing is opened); 3 an image holds neither form and none failed.\n";
 const char CHANGED[] = "the file changed while it was read";
 const char SHORT_WRITE[] = "a write stopped short";
-constexpr std::size_t SIGNATURE_LENGTH = sizeof ENABLED_SIGNATURE - 1;
 constexpr std::size_t COPY_WINDOW = 1024 * 1024;
-
-// The system's words for the call that just failed, or `otherwise` where
-// it gave none (a file that shrank, a write that stopped short).
-std::string reason(const char* otherwise) {
-  return errno != 0 ? std::strerror(errno) : otherwise;
-}
 
 PatchReport start_report() {
   PatchReport report{};
@@ -91,7 +84,7 @@ int find_area(std::FILE* image, const ImageOps& ops, Area* area,
   start_signature_scan(&scan);
   errno = 0;
   if (scan_stream(image, &scan, DEFAULT_WINDOW) != 0) {
-    *report = failure(*report, reason(CHANGED));
+    *report = failure(*report, system_reason(CHANGED));
     return -1;
   }
   const Toggle found = choose_toggle(scan);
@@ -108,7 +101,7 @@ int find_area(std::FILE* image, const ImageOps& ops, Area* area,
   errno = 0;
   area->file_size = size_image(image);
   if (area->file_size < 0) {
-    *report = failure(*report, reason(CHANGED));
+    *report = failure(*report, system_reason(CHANGED));
     return -1;
   }
   area->offset = found.offset;
@@ -119,7 +112,7 @@ int find_area(std::FILE* image, const ImageOps& ops, Area* area,
   errno = 0;
   const long got = ops.read_at(image, found.offset, area->header, want);
   if (got < 0) {
-    *report = failure(*report, reason(CHANGED));
+    *report = failure(*report, system_reason(CHANGED));
     return -1;
   }
   if (got < static_cast<long>(SIGNATURE_LENGTH) ||
@@ -152,7 +145,7 @@ int read_range(std::FILE* image, Offset offset, std::size_t count,
   errno = 0;
   const long got = ops.read_at(image, offset, bytes->data(), count);
   if (got < 0) {
-    *report = failure(*report, reason(CHANGED));
+    *report = failure(*report, system_reason(CHANGED));
     return -1;
   }
   if (got != static_cast<long>(count) ||
@@ -237,7 +230,7 @@ int write_new_file(const char* path, std::uint64_t count, Fill fill,
     errno = 0;
     if (write_image_at(file, static_cast<Offset>(done), window.data(), n) !=
         static_cast<long>(n)) {
-      *why = reason(SHORT_WRITE);
+      *why = system_reason(SHORT_WRITE);
       rc = -1;
       break;
     }
@@ -245,12 +238,12 @@ int write_new_file(const char* path, std::uint64_t count, Fill fill,
   }
   errno = 0;
   if (rc == 0 && sync_image(file) != 0) {
-    *why = reason("the file could not be synced");
+    *why = system_reason("the file could not be synced");
     rc = -1;
   }
   errno = 0;
   if (std::fclose(file) != 0 && rc == 0) {
-    *why = reason("the file could not be closed");
+    *why = system_reason("the file could not be closed");
     rc = -1;
   }
   if (rc != 0) remove_file(path);
@@ -281,7 +274,7 @@ PatchReport patch_copy(const char* path, const DriverFile& driver,
         const auto from = static_cast<Offset>(at);
         errno = 0;
         if (ops.read_at(image, from, bytes, n) != static_cast<long>(n)) {
-          *fill_why = reason(CHANGED);
+          *fill_why = system_reason(CHANGED);
           return -1;
         }
         // The patched bytes where this window meets the area.
@@ -301,17 +294,6 @@ PatchReport patch_copy(const char* path, const DriverFile& driver,
   return report;
 }
 
-// A driver's name as a line shows it: between quotes, its own quotes and
-// backslashes escaped, and what a line or a terminal must not get as '?'.
-std::string quoted(const std::string& name) {
-  std::string out = "\"";
-  for (char c : line_name(name.c_str())) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out + "\"";
-}
-
 int final_status(bool failed, bool neither) {
   if (failed) return PATCH_FAILED;
   return neither ? PATCH_NEITHER : PATCH_DONE;
@@ -329,7 +311,7 @@ int load_driver(const char* path, DriverFile* driver, std::string* why) {
   errno = 0;
   const std::int64_t size = size_image(file);
   if (size < 0) {
-    *why = reason("it could not be sized");
+    *why = system_reason("it could not be sized");
     std::fclose(file);
     return -1;
   }
@@ -344,7 +326,7 @@ int load_driver(const char* path, DriverFile* driver, std::string* why) {
       read_image_at(file, 0, driver->bytes.data(), driver->bytes.size());
   std::fclose(file);
   if (got != static_cast<long>(size)) {
-    *why = reason(CHANGED);
+    *why = system_reason(CHANGED);
     return -1;
   }
   if (read_driver(driver->bytes.data(), driver->bytes.size(), &driver->layout,
@@ -397,16 +379,16 @@ PatchReport patch_image(const char* path, const DriverFile& driver,
     case EDIT_DONE:
       break;
     case EDIT_READ_FAILED:
-      text = reason(CHANGED);
+      text = system_reason(CHANGED);
       break;
     case EDIT_CHANGED:
       text = CHANGED;
       break;
     case EDIT_WRITE_FAILED:
-      text = reason(SHORT_WRITE);
+      text = system_reason(SHORT_WRITE);
       break;
     case EDIT_NOT_PUT_BACK:
-      text = reason(SHORT_WRITE) +
+      text = system_reason(SHORT_WRITE) +
              "; putting back what was written failed too, so the image is "
              "not as it was";
       break;
@@ -469,16 +451,17 @@ PatchReport extract_image(const char* path, const char* driver_path,
   return report;
 }
 
-std::string patch_line(const std::string& name, const PatchReport& report) {
+std::string patch_line(const std::string& name, const PatchReport& report,
+                       bool terminal) {
   const std::string state = report.state;
   std::string line = name + ": ";
   if (state == "error") return line + "error: " + report.error;
   if (state == "neither") return line + state;
-  line += state + " " + quoted(report.driver);
+  line += state + " " + quoted_name(report.driver.c_str(), terminal);
   if (state == "already") return line;
   line += " at " + hex_offset(report.offset);
   if (state == "patched" && report.had_driver) {
-    line += " (was " + quoted(report.was) + ")";
+    line += " (was " + quoted_name(report.was.c_str(), terminal) + ")";
   }
   return line;
 }
@@ -550,8 +533,9 @@ int run_patch(int argc, char* argv[], std::FILE* out, std::FILE* err,
     failed = failed || std::strcmp(image.state, "error") == 0;
     neither = neither || std::strcmp(image.state, "neither") == 0;
     const std::string line =
-        options.json ? patch_json(named, image)
-                     : patch_line(report_name(report, named), image);
+        options.json
+            ? patch_json(named, image)
+            : patch_line(report_name(report, named), image, report.terminal);
     const bool written =
         write_report_line(&report, line) == 0 && flush_report(&report) == 0;
     // A signal held since the image's first write ends the run here.

@@ -61,9 +61,11 @@ PatchReport extract_image(const char* path, const char* driver_path,
                           const ImageOps& ops = PLATFORM_IMAGE_OPS,
                           const LockWait* wait = nullptr);
 
-// The report's line (its name shown as the report shows it) and its JSON
-// object (one line, no line end).
-std::string patch_line(const std::string& name, const PatchReport& report);
+// The report's line (its name shown as the report shows it, the drivers'
+// names as a terminal may show them when `terminal`) and its JSON object
+// (one line, no line end).
+std::string patch_line(const std::string& name, const PatchReport& report,
+                       bool terminal);
 std::string patch_json(const char* path, const PatchReport& report);
 
 // The whole run for a command line; the paths in argv are UTF-8.

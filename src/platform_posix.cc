@@ -380,8 +380,8 @@ void release_signals() {
 }
 
 std::FILE* create_new_file(const char* path, const char** reason) {
-  const int fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC,
-                      0666);
+  const int fd =
+      open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd < 0) {
     *reason = std::strerror(errno);
     return nullptr;

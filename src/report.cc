@@ -146,6 +146,10 @@ int flush_report(Report* report) {
   return 0;
 }
 
+std::string system_reason(const char* otherwise) {
+  return errno != 0 ? std::strerror(errno) : otherwise;
+}
+
 std::string hex_offset(Offset offset) {
   char text[24];
   std::snprintf(text, sizeof text, "0x%llx",

@@ -90,6 +90,11 @@ int write_report_line(Report* report, const std::string& line);
 // next image is touched. Returns 0, or -1 once any write has failed.
 int flush_report(Report* report);
 
+// The system's words for the call that just failed (errno), or
+// `otherwise` where it gave none (a file that shrank, a write that stopped
+// short).
+std::string system_reason(const char* otherwise);
+
 // An offset as a report's lines show it, in hex: 0x8a00.
 std::string hex_offset(Offset offset);
 

@@ -43,12 +43,6 @@ const char HELP[] =
 const char CHANGED[] = "the file changed while it was read";
 const char SHORT_WRITE[] = "a write stopped short";
 
-// The system's words for the call that just failed, or `otherwise` where
-// it gave none (a file that shrank, a write that stopped short).
-std::string reason(const char* otherwise) {
-  return errno != 0 ? std::strerror(errno) : otherwise;
-}
-
 SetReport failure(SetReport report, const std::string& why) {
   report.failed = true;
   report.not_put_back = false;
@@ -63,7 +57,7 @@ SetReport failure(SetReport report, const std::string& why) {
 std::string edit_failure(EditResult result) {
   switch (result) {
     case EDIT_READ_FAILED:
-      return reason(CHANGED);
+      return system_reason(CHANGED);
     case EDIT_CHANGED:
       return CHANGED;
     case EDIT_WRITE_FAILED:
@@ -71,7 +65,7 @@ std::string edit_failure(EditResult result) {
     case EDIT_DONE:
       break;
   }
-  return reason(SHORT_WRITE);
+  return system_reason(SHORT_WRITE);
 }
 
 int final_status(bool failed, bool neither) {
@@ -179,7 +173,7 @@ SetReport set_image(const char* path, bool disable, const ImageOps& ops,
   }
   Plan plan;
   if (plan_edits(session.image, disable, &plan) != 0) {
-    const std::string text = reason(CHANGED);
+    const std::string text = system_reason(CHANGED);
     end_edit(&session, ops);
     return failure(report, text);
   }
@@ -191,7 +185,7 @@ SetReport set_image(const char* path, bool disable, const ImageOps& ops,
     return failure(report, text);
   }
   if (read_again && plan_edits(session.image, disable, &plan) != 0) {
-    const std::string text = reason(CHANGED);
+    const std::string text = system_reason(CHANGED);
     end_edit(&session, ops);
     return failure(report, text);
   }

@@ -29,8 +29,6 @@ const char NOT_FOUND_MESSAGE[] = "ERROR: You shouldn't see this. :) \n";
 const char WAITING[] =
     "Waiting for another program to release input file: %s\n";
 
-constexpr std::size_t SIGNATURE_LENGTH = sizeof ENABLED_SIGNATURE - 1;
-
 // Every message goes out at once, so that the dots show as they happen and
 // the two streams keep their order when they share a terminal.
 void say(std::FILE* stream, const char* text) {

@@ -18,6 +18,7 @@ extern const unsigned char DISABLE_MARKER[4];
 // " Chishm", as zero-terminated patterns of 11 bytes.
 extern const char ENABLED_SIGNATURE[12];
 extern const char DISABLED_SIGNATURE[12];
+constexpr std::size_t SIGNATURE_LENGTH = sizeof ENABLED_SIGNATURE - 1;
 
 // Exit statuses. -1 reaches a POSIX shell as 255.
 constexpr int EXIT_TOGGLED = 0;
