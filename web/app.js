@@ -64,6 +64,9 @@
     const key = ZIP_WORDS[problem.code];
     if (!key) return t('unreadable');
     if (problem.code === 'short' || problem.code === 'past-size') return count(key, problem.size || 0);
+    if (problem.code === 'method' && problem.method === null) {
+      return t('zipMethodNumber', {number: sigflipI18n.number(problem.number)});
+    }
     return t(key, {method: problem.method});
   }
 
@@ -370,7 +373,7 @@
     entry.progress.setAttribute('aria-label', t('readingName', {name: entry.nameNode.textContent}));
     entry.driver.textContent = hasSignature(entry) ? describeDriver(found.header) : '';
     entry.hex.textContent = hasSignature(entry) ? hexBytes(found.signature) : '';
-    entry.progress.hidden = !(entry.state === 'reading' && !entry.queued);
+    entry.progress.hidden = !((entry.state === 'reading' && !entry.queued) || entry.finding);
 
     // A picked file whose copy in the other state is offered needs no
     // second, identical copy: its link saves it again.
@@ -440,7 +443,7 @@
     try {
       if (file.problem) {
         throw Object.assign(new Error(file.problem), {name: 'ZipError',
-          zip: {code: file.problem, method: file.method, size: file.size}});
+          zip: {code: file.problem, method: file.method, number: file.number, size: file.size}});
       }
       // A zip becomes a row for each image inside it, in this row's place.
       const images = file.zip ? null : await sigflipZip.open(file);
@@ -479,7 +482,7 @@
   function openZip(row, zip, images) {
     for (const image of images) {
       const source = {zip, entry: image.entry, name: image.name, path: image.path,
-        size: image.size, problem: image.problem, method: image.method};
+        size: image.size, problem: image.problem, method: image.method, number: image.number};
       const key = keyOf(source);
       const known = entries.find((e) => e.file && keyOf(e.file) === key);
       if (known) {
@@ -679,18 +682,31 @@
     const one = [{offset: found.offset, signature: found.signature, replacement: found.replacement}];
     if (single || target !== 'disabled') return one;
     say(entry, () => t('findingAll'));
+    // The whole file is read again: its bar shows how far, as the first read's does.
+    entry.progress.max = Math.max(entry.file.size, 1);
+    entry.progress.value = 0;
+    entry.finding = true;
+    show(entry);
+    // A row that writes in place says what it did not write; a copy row
+    // writes nothing, so it says what it did not make.
+    const words = entry.handle ? {tooMany: 'notWrittenTooMany', unreadable: 'notWrittenUnreadable',
+      changed: 'notWrittenChanged'}
+      : {tooMany: 'noCopyTooMany', unreadable: 'noCopyUnreadable', changed: 'noCopyChanged'};
     let full;
     try {
-      full = await scan(entry.file, () => {}, () => {}, true);
+      full = await scan(entry.file, (done) => { entry.progress.value = done; }, () => {}, true);
     } catch (error) {
       // The worker's words name the most one click sets.
       const most = /^more than (\d+) enabled signatures$/.exec(error.message);
-      say(entry, most ? () => count('notWrittenTooMany', Number(most[1]))
-        : () => t('notWrittenUnreadable'), true);
+      say(entry, most ? () => count(words.tooMany, Number(most[1]))
+        : () => t(words.unreadable), true);
       return null;
+    } finally {
+      entry.finding = false;
+      show(entry);
     }
     if (full.state !== 'enabled' || full.offset !== found.offset) {
-      say(entry, () => t('notWrittenChangedSince'), true);
+      say(entry, () => t(words.changed), true);
       return null;
     }
     return full.enabled.map((offset) => ({offset, signature: found.signature, replacement: found.replacement}));
@@ -745,8 +761,9 @@
       } catch (error) {
         // The browser's own reason, unless it is the page's.
         const reason = error.name === 'TooManyNamesError' ? null : error.message || error.name;
-        say(entry, () => t('notSaved',
-          {folder: folder.name, reason: reason === null ? t('tooManyNames', {name}) : reason}), true);
+        // The browser's own words may end a sentence; the message ends it once.
+        say(entry, () => t('notSaved', {folder: folder.name,
+          reason: reason === null ? t('tooManyNames', {name}) : reason.replace(/[.。]+$/, '')}), true);
       } finally {
         entry.busy = false;
         show(entry);

@@ -67,21 +67,29 @@ const sigflipI18n = (() => {
     return fill(typeof text === 'string' ? text : (text && text.other) || '', values);
   }
 
-  // A count's words in the plural form its number takes in this language;
-  // {n} is the number as this language writes it.
+  // A count's words in the plural form its number takes in this language,
+  // or in a form for that very number ("=0") where the language's plural
+  // rules put it with others it is not written like; {n} is the number as
+  // this language writes it.
   function count(key, n, values) {
     const forms = lookup(key);
     const form = typeof forms === 'string' ? forms
-      : forms[plurals.select(n)] || forms.other || english[key].other;
+      : forms[`=${n}`] || forms[plurals.select(n)] || forms.other || english[key].other;
     return fill(form, {...values, n: numbers.format(n)});
   }
 
   const number = (n) => numbers.format(n);
   // Items joined as the language lists them: "a, b and c". English as the
   // page has always written it, with no comma before "and".
-  const list = (items) => (typeof Intl.ListFormat === 'function'
-    ? new Intl.ListFormat(current === 'en' ? 'en-GB' : current, {type: 'conjunction'}).format(items)
-    : items.join(', '));
+  // In Chinese the page puts a space between Chinese and Latin text, and the
+  // items are offsets, so "和" gets one on each side.
+  function list(items) {
+    if (typeof Intl.ListFormat !== 'function') return items.join(', ');
+    const parts = new Intl.ListFormat(current === 'en' ? 'en-GB' : current, {type: 'conjunction'})
+      .formatToParts(items);
+    return parts.map(({type, value}) => (type === 'literal' && current === 'zh-CN'
+      ? value.replace(/\s*和\s*/, ' 和 ') : value)).join('');
+  }
   // One decimal, without grouping, as sizes in MiB are shown.
   const oneDecimal = (n) => tenths.format(n);
 

@@ -121,7 +121,7 @@ const sigflipPatch = (() => {
         core = await loadCore();
       } catch (error) {
         driverWords = error.name === 'CoreError' ? () => t('coreFailed')
-          : () => t('notDriver', {name: file.name, reason: t('driverUnreadable')});
+          : () => t('driverNotRead', {name: file.name});
       }
       if (core && bytes === null && file.size > DRIVER_LIMIT) {
         driverWords = () => t('notDriver', {name: file.name, reason: t('driverLarge')});
@@ -131,7 +131,7 @@ const sigflipPatch = (() => {
         if (!at || !layout) {
           if (at) core._free(at);
           if (layout) core._sigflip_layout_free(layout);
-          driverWords = () => t('notDriver', {name: file.name, reason: t('driverUnreadable')});
+          driverWords = () => t('driverNotRead', {name: file.name});
         } else {
           core.HEAPU8.set(bytes, at);
           if (core._sigflip_driver_read(at, bytes.length, layout) !== 0) {

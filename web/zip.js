@@ -212,8 +212,9 @@ const sigflipZip = (() => {
       else if (method === 0 && entry.compressed !== entry.size) problem = 'corrupt';
       else if (entry.offset + 30 + entry.compressed > file.size) problem = 'cut-off';
       else if (method === 8 && !canInflate()) problem = 'no-inflate';
+      // A method without a well-known name is told by its number.
       images.push({name, path, size: entry.size, entry, problem,
-        method: METHODS[method] || `method ${method}`});
+        method: METHODS[method] || null, number: method});
     }
     return images;
   }

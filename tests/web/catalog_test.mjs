@@ -70,11 +70,11 @@ for (const tag of tags) {
     } else if (typeof got !== 'object' || got === null) {
       wrong.push(`${key}: not a count`);
     } else {
-      const forms = Object.keys(got).sort();
+      const forms = Object.keys(got).filter((form) => !/^=\d+$/.test(form)).sort();
       if (JSON.stringify(forms) !== JSON.stringify(categories)) {
         wrong.push(`${key}: forms ${forms} for ${categories}`);
       }
-      for (const form of forms) {
+      for (const form of Object.keys(got)) {
         if (JSON.stringify(placeholders(got[form])) !== JSON.stringify(placeholders(want.other))) {
           wrong.push(`${key}.${form}: ${placeholders(got[form])} for ${placeholders(want.other)}`);
         }
@@ -82,6 +82,33 @@ for (const tag of tags) {
     }
   }
   check(`${tag}: every word in its form, with English's placeholders`, [], wrong);
+}
+
+// The rules of writing that hold in every catalog: a value ends in a full
+// stop exactly where English's does (a row's messages are sentences; its
+// status and the reasons put into messages are not), and once; quotes and
+// apostrophes are typographic; in French and German a number and its unit
+// are held together by a no-break space.
+const STOP = /[.。]$/;
+const UNIT = /(\d|\{(?:n|mib|gib|size|need|room|left)\}) (octets?|d’octets|Bytes?|Mio|Gio|MiB|GiB|KiB|Kio)\b/;
+const forms = (value) => (typeof value === 'string' ? [['', value]]
+  : Object.entries(value).map(([form, text]) => [`.${form}`, text]));
+for (const tag of tags) {
+  const catalog = catalogs[tag] || {};
+  const stops = [];
+  const quotes = [];
+  const units = [];
+  for (const key of Object.keys(english).filter((k) => k in catalog)) {
+    const wantStop = STOP.test(forms(english[key])[0][1]);
+    for (const [form, text] of forms(catalog[key])) {
+      if (STOP.test(text) !== wantStop || /[.。]{2}$|[.。]\)?[.。]$/.test(text)) stops.push(key + form);
+      if (/['"]/.test(text)) quotes.push(key + form);
+      if ((tag === 'fr' || tag === 'de') && UNIT.test(text)) units.push(key + form);
+    }
+  }
+  check(`${tag}: a full stop where English has one, and once`, [], stops);
+  check(`${tag}: typographic quotes and apostrophes`, [], quotes);
+  if (tag === 'fr' || tag === 'de') check(`${tag}: a no-break space between a number and its unit`, [], units);
 }
 
 // Every catalog goes wherever the page's files are listed: a file left out
@@ -136,14 +163,18 @@ const counted = (tag, n) => (i18n.use(tag), i18n.count('bytes', n));
 check('Russian counts in three forms', ['1 байт', '3 байта', '5 байт', '21 байт', '1\u00a0000\u00a0000 байт'],
   [1, 3, 5, 21, 1000000].map((n) => counted('ru', n)));
 check('English counts', ['0 bytes', '1 byte', '8,192 bytes'], [0, 1, 8192].map((n) => counted('en', n)));
-check('French counts, millions included', ['0 octet', '1 octet', '2 octets', '1\u202f000\u202f000 d’octets'],
+check('Brazilian counts: zero takes the plural, as Brazilian software writes it', ['0 bytes', '1 byte', '2 bytes'],
+  [0, 1, 2].map((n) => counted('pt-BR', n)));
+check('French counts, millions included, held to their unit', ['0\u00a0octet', '1\u00a0octet', '2\u00a0octets',
+  '1\u202f000\u202f000\u00a0d’octets'],
   [0, 1, 2, 1000000].map((n) => counted('fr', n)));
 check('German numbers and tenths', ['4.294.979.641', '4096,0'],
   (i18n.use('de'), [i18n.number(4294979641), i18n.oneDecimal(4096)]));
 check('English tenths as before, without grouping', '4096.0', (i18n.use('en'), i18n.oneDecimal(4096)));
 check('lists in each language\'s own way, English with no comma before "and"',
-  ['a and b', 'a, b and c', 'a, b и c', 'a、b、c'],
-  [['en', ['a', 'b']], ['en', ['a', 'b', 'c']], ['ru', ['a', 'b', 'c']], ['ja', ['a', 'b', 'c']]]
+  ['a and b', 'a, b and c', 'a, b и c', 'a、b、c', '0x200 (512) 和 0x20200 (131,584)', 'a、b 和 c'],
+  [['en', ['a', 'b']], ['en', ['a', 'b', 'c']], ['ru', ['a', 'b', 'c']], ['ja', ['a', 'b', 'c']],
+    ['zh-CN', ['0x200 (512)', '0x20200 (131,584)']], ['zh-CN', ['a', 'b', 'c']]]
     .map(([tag, items]) => (i18n.use(tag), i18n.list(items))));
 
 console.log(`${passed} passed, ${failed} failed`);

@@ -9,10 +9,10 @@ import path from 'node:path';
 import {pathToFileURL} from 'node:url';
 
 const CASES = [
-  ['no WebAssembly', 'delete self.WebAssembly;\n', 'This browser has no WebAssembly, which this page needs to read images.'],
+  ['no WebAssembly', 'delete self.WebAssembly;\n', 'This browser does not support WebAssembly, which this page needs to read ROMs.'],
   ['a core that fails to compile', 'WebAssembly.instantiate = () => ' +
     'Promise.reject(new WebAssembly.CompileError("invalid opcode 253"));\n',
-  'This browser did not start the page\'s image reader (its WebAssembly was refused or failed to load).'],
+  'This browser did not start the page’s ROM reader (its WebAssembly module was blocked or failed to load).'],
 ];
 
 export default async function (b, t) {

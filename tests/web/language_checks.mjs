@@ -263,10 +263,12 @@ export default async function (b, t) {
       const folderToo = await b.run(() => typeof window.showDirectoryPicker === 'function') ? 'Folder' : '';
       const saveAll = c.saveAll.replace(/\s*…$/u, '');
       const zipRow = fill(c.rowInZip, {name: 'game.nds', zip: 'release.zip'});
-      const [two, form] = await b.run((language, items) => [
+      const [listed, form] = await b.run((language, items) => [
         new Intl.ListFormat(language === 'en' ? 'en-GB' : language, {type: 'conjunction'}).format(items),
         new Intl.PluralRules(language).select(2)], tag, [`0x200 (512)`, `0x1000 (${await b.run((l) =>
         new Intl.NumberFormat(l).format(4096), tag)})`]);
+      // Chinese keeps its space between Chinese and Latin text around 和.
+      const two = tag === 'zh-CN' ? '0x200 (512) 和 0x1000 (4,096)' : listed;
       const several = c['readySeveral' + folderToo];
       t.check(`${tag}: "Disable all" says each copy is ready, of an image inside a zip and of two signatures`, [
         fill(c['readyDisabled' + folderToo], {name: 'stub enabled.nds', saveAll}),

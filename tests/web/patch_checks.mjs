@@ -67,7 +67,7 @@ export default async function (b, t) {
   const notDrivers = [
     ['junk.dldi', t.filler(300), 'it does not begin with a DLDI header'],
     ['short.dldi', makeDriver(t).subarray(0, 0x60), 'it is shorter than a DLDI header'],
-    ['cut.dldi', makeDriver(t).subarray(0, 0x300), 'the file is shorter than the driver\'s data'],
+    ['cut.dldi', makeDriver(t).subarray(0, 0x300), 'the file is shorter than the driver’s data'],
     ['version 2.dldi', makeDriver(t, 'Test SD driver', 2), 'its DLDI version is not 1'],
   ].map(([name, bytes, why]) => [file(name, bytes), `${name} is not a DLDI driver: ${why}.`]);
   const stubBytes = makeStub(t, 20000, 0x1000, 13, t.ENABLED);
@@ -116,13 +116,13 @@ export default async function (b, t) {
   await b.waitFor(() => document.getElementById('driver-note').textContent.includes('test.dldi'), 30000);
   t.check('patch: the chosen driver\'s name, I/O type, slot and size',
     'test.dldi: driver: Test SD driver (TSTD), reads and writes, DS slot; ' +
-    'it needs 1,536 bytes in an image\'s DLDI area.',
+    'it needs 1,536 bytes in a ROM’s DLDI area.',
     await note());
   const put = 'Put Test SD driver in';
   t.check('patch: each row offers the driver or says why not', [
     ['patch stub.nds', put, ''],
     ['patch small.nds', null,
-      'No room for this driver: it needs 1,536 bytes and the image\'s DLDI area has room for 512 bytes.'],
+      'No room for this driver: it needs 1,536 bytes and the ROM’s DLDI area has room for 512 bytes.'],
     ['patch disabled.nds', null,
       'A driver cannot be put in: the DLDI signature at 0x1000 (4,096) is disabled; enable it first.'],
     ['patch carried.nds', put, ''],
@@ -137,11 +137,11 @@ export default async function (b, t) {
   }, tag);
   await speak('de');
   t.check('patch: the driver and the rows in another language', [
-    'test.dldi: Treiber: Test SD driver (TSTD), Lesen und Schreiben, DS-Slot; er braucht 1.536 Bytes im ' +
-      'DLDI-Bereich eines Images.',
+    'test.dldi: Treiber: Test SD driver (TSTD), Lesen und Schreiben, DS-Slot; er braucht 1.536\u00a0Bytes im ' +
+      'DLDI-Bereich eines ROMs.',
     'Test SD driver einbinden',
-    'Kein Platz für diesen Treiber: Er braucht 1.536 Bytes, der DLDI-Bereich des Images bietet Platz ' +
-      'für 512 Bytes.'],
+    'Kein Platz für diesen Treiber: Er braucht 1.536\u00a0Bytes, der DLDI-Bereich des ROMs bietet aber nur ' +
+      'Platz für 512\u00a0Bytes.'],
   await b.run(() => [document.getElementById('driver-note').textContent,
     document.querySelector('#files li button.patch').firstChild.textContent,
     document.querySelectorAll('#files li')[1].querySelector('.patch-note').textContent]));
@@ -166,8 +166,8 @@ export default async function (b, t) {
   };
 
   await clickAndWait('patch stub.nds', 'button.patch', 'offered');
-  t.check('patch: the row\'s copy says what it carries', 'A copy of patch stub.nds carrying "Test SD driver" was ' +
-    'offered to the browser as a download; patch stub.nds itself is not changed. The link saves it again.',
+  t.check('patch: the row\'s copy says what it carries', 'A copy of patch stub.nds carrying “Test SD driver” was ' +
+    'offered to the browser as a download; patch stub.nds itself is not changed. The link saves the copy again.',
   await messageOf('patch stub.nds'));
   t.check('patch: the copy is sigflip-patch\'s image, byte for byte', true,
     (await linkBytes('patch stub.nds', 'a.save')).equals(patched));
@@ -181,21 +181,21 @@ export default async function (b, t) {
 
   const zipped = 'zipped stub.nds in patch images.zip';
   await clickAndWait(zipped, 'button.patch', 'offered');
-  t.check('patch: an image inside a zip gets a copy', 'A copy of zipped stub.nds, the image inside patch images.zip, ' +
-    'carrying "Test SD driver" was offered to the browser as a download; the zip is not changed. ' +
-    'The link saves it again.',
+  t.check('patch: an image inside a zip gets a copy', 'A copy of zipped stub.nds, the ROM inside patch images.zip, ' +
+    'carrying “Test SD driver” was offered to the browser as a download; the zip is not changed. ' +
+    'The link saves the copy again.',
   await messageOf(zipped));
   t.check('patch: the zip\'s copy is sigflip-patch\'s image', true,
     (await linkBytes(zipped, 'a.save')).equals(patched));
 
   await clickAndWait('patch carried.nds', 'button.patch', 'already');
   t.check('patch: an image that carries the driver is already done', [
-    'The image already carries "Test SD driver": nothing was written.', false],
+    'The ROM already carries “Test SD driver”: nothing was written.', false],
   [await messageOf('patch carried.nds'),
     await b.run(() => document.querySelectorAll('#files li')[3].querySelector('a.save') !== null)]);
   await clickAndWait('patch carried.nds', 'button.save-driver', 'offered');
   t.check('patch: save this driver says which driver, as which file',
-    'The driver "Test SD driver" that patch carried.nds carries was offered to the browser as a download, ' +
+    'The driver “Test SD driver” that patch carried.nds carries was offered to the browser as a download, ' +
     'as tstd.dldi.',
     await messageOf('patch carried.nds'));
   t.check('patch: the saved driver is sigflip-patch --extract\'s', true,
@@ -205,10 +205,10 @@ export default async function (b, t) {
   await b.pick([other], '#driver-file');
   await b.waitFor(() => document.getElementById('driver-note').textContent.includes('other.dldi'), 30000);
   await t.pause(600);  // a row's clicks just after its last are taken as one
-  await clickAndWait('patch carried.nds', 'button.patch', 'It replaces');
-  t.check('patch: a driver replaced is named', 'A copy of patch carried.nds carrying "Other SD driver" was ' +
-    'offered to the browser as a download; patch carried.nds itself is not changed. The link saves it again. ' +
-    'It replaces "Test SD driver".', await messageOf('patch carried.nds'));
+  await clickAndWait('patch carried.nds', 'button.patch', 'The previous driver was');
+  t.check('patch: a driver replaced is named', 'A copy of patch carried.nds carrying “Other SD driver” was ' +
+    'offered to the browser as a download; patch carried.nds itself is not changed. The link saves the copy again. ' +
+    'The previous driver was “Test SD driver”.', await messageOf('patch carried.nds'));
   t.check('patch: the replacing copy is sigflip-patch\'s image', true,
     (await linkBytes('patch carried.nds', 'a.save')).equals(fs.readFileSync(replaced)));
   await b.pick([driver], '#driver-file');
@@ -224,7 +224,7 @@ export default async function (b, t) {
   await b.settled(2);
   const folder = await b.run(() => typeof window.showDirectoryPicker === 'function');
   t.check('patch: put in all makes a copy of each row that can take it', [['patch small.nds', ''],
-    ['patch stub.nds', 'A copy of patch stub.nds carrying "Test SD driver" is ready: save it with its link' +
+    ['patch stub.nds', 'A copy of patch stub.nds carrying “Test SD driver” is ready: save it with its link' +
       (folder ? ' or with "Save all copies to a folder"' : '') + '; patch stub.nds itself is not changed.']],
   (await rows()).map((r) => [r.name, r.message]));
   t.check('patch: put in all\'s copy is sigflip-patch\'s image', true,
@@ -245,7 +245,7 @@ export default async function (b, t) {
       return [li.querySelector('.message').textContent, btoa(text)];
     });
     t.check('patch: save all says what its copy carries, and saves sigflip-patch\'s image',
-      ['The copy carrying "Test SD driver" was saved to patch card.', true],
+      ['The copy carrying “Test SD driver” was saved to patch card.', true],
       [saved[0], Buffer.from(saved[1], 'base64').equals(patched)]);
   }
   await b.click('#clear');
@@ -276,7 +276,7 @@ export default async function (b, t) {
   }), 'base64');
   t.check('patch in place: the file is sigflip-patch\'s image', true, inPlace.equals(patched));
   t.check('patch in place: the row says what the file now carries, and offers it',
-    ['Put in place at 0x1000 (4,096): the image now carries "Test SD driver".', 'Save this driver (.dldi)'],
+    ['Put in place at 0x1000 (4,096): the ROM now carries “Test SD driver”.', 'Save this driver (.dldi)'],
     await rows().then((r) => [r[0].message, r[0].out]));
   await b.click('#clear');
 }

@@ -40,7 +40,7 @@ export function imageTable(t) {
   // A zip's first bytes and nothing of a zip after them: opened as a zip
   // (zip_checks.mjs has real ones), it is one cut off before its directory.
   image('archive.zip', 600, [[0, Buffer.from([0x50, 0x4b, 0x03, 0x04])], [200, ENABLED, STUB]],
-    {state: 'error', words: ['the zip is cut off: it ends before what its directory says; download it again']});
+    {state: 'error', words: ['the zip is cut off: it ends before the place its directory points to; download it again']});
   // Windows of 8 and 16 MiB both end at 16 MiB.
   image('window edge.nds', 17 * MIB, [[16 * MIB - 5, DISABLED]], {state: 'disabled', offset: 16 * MIB - 5,
     form: DISABLED, driver: null, ioType: null, words: [NOT_A_HEADER]});

@@ -223,14 +223,14 @@ with zipfile.ZipFile(out, 'w') as z:
     t.check(`zip: ${row.name}: state, offset, driver`,
       readable ? [w.state, w.offset, w.driver] : ['error', null, null],
       [row.state, row.offset, row.driver]);
-    const words = readable ? w.words : ['the image is deflated in the zip, and this browser cannot ' +
-      'inflate (it has no DecompressionStream); extract it first, or use a newer browser'];
+    const words = readable ? w.words : ['the ROM is deflated in the zip, and this browser cannot ' +
+      'unpack it; extract it first, or update the browser'];
     for (const text of words) t.check(`zip: ${row.name}: says "${text}"`, true, row.text.includes(text));
     t.check(`zip: ${row.name}: the image's own size shown`, true,
       row.text.includes(w.bytes.length.toLocaleString('en-US') + ' bytes'));
     if (readable && w.form) {
       t.check(`zip: ${row.name}: the way and the button`,
-        ['offers a toggled copy of the image inside the zip; the zip is not changed',
+        ['offers a toggled copy of the ROM inside the zip; the zip is not changed',
           `${w.state === 'enabled' ? 'Disable' : 'Enable'} ${row.name}`], [row.way, row.button]);
     } else {
       t.check(`zip: ${row.name}: nothing to toggle`, null, row.button);
@@ -256,8 +256,8 @@ with zipfile.ZipFile(out, 'w') as z:
       [name.split(' in ')[0], sha(toggled(w.bytes, w.offset, w.state === 'enabled' ? DISABLED : ENABLED))],
       copies[at]);
     t.check(`zip: ${name}: says the copy is of the image inside the zip`, true,
-      rows[at].message.includes(`the image inside release.zip`) &&
-      rows[at].message.includes(`the zip is not changed and the image in it is still ${w.state}`));
+      rows[at].message.includes(`the ROM inside release.zip`) &&
+      rows[at].message.includes(`the zip is not changed and the ROM in it is still ${w.state}`));
   }
   t.check('zip: the plain image beside it still gets its copy', ['before.nds', sha(toggled(
     fs.readFileSync(before), 64, ENABLED))], copies[0]);
@@ -294,50 +294,54 @@ with zipfile.ZipFile(out, 'w') as z:
   {rows: [['wide.nds in wide.zip', 'disabled', 8192], ['deep.nds in wide.zip', 'enabled', 512, true]]});
   add(write('readme only.zip', makeZip([{name: 'readme.txt', data: Buffer.from('hello')},
     {name: 'game.nds/', data: Buffer.alloc(0), method: 0}])),
-  {rows: [['readme only.zip', 'neither', 'a zip with no .nds, .dsi or .srl image in it: nothing to toggle']]});
+  {rows: [['readme only.zip', 'neither', 'a zip with no .nds, .dsi or .srl ROM in it: nothing to toggle']]});
   add(write('locked.zip', makeZip([{name: 'secret.nds', data: good, flags: 1},
     {name: 'aes.nds', data: good, method: 99, compressed: Buffer.from('not readable')},
     {name: 'open.nds', data: good}])),
-  {rows: [['secret.nds in locked.zip', 'error', 'the image is encrypted in the zip: the page cannot ' +
+  {rows: [['secret.nds in locked.zip', 'error', 'the ROM is encrypted in the zip: the page cannot ' +
     'read it; extract it with its password first'],
-  ['aes.nds in locked.zip', 'error', 'the image is encrypted in the zip'],
+  ['aes.nds in locked.zip', 'error', 'the ROM is encrypted in the zip'],
   ['open.nds in locked.zip', 'enabled', 300, true]]});
-  add(write('lzma.zip', makeZip([{name: 'game.nds', data: good, method: 14, compressed: Buffer.from('lzma')}])),
-    {rows: [['game.nds in lzma.zip', 'error', 'the image is compressed with LZMA in the zip, which the page ' +
-      'cannot read (only stored and deflated images); extract it first']]});
+  // A method with no well-known name is told by its number.
+  add(write('lzma.zip', makeZip([{name: 'game.nds', data: good, method: 14, compressed: Buffer.from('lzma')},
+    {name: 'odd.nds', data: good, method: 7, compressed: Buffer.from('seven')}])),
+  {rows: [['game.nds in lzma.zip', 'error', 'the ROM is compressed with LZMA in the zip, a method the page ' +
+      'cannot read (it reads only stored and deflated files); extract it first'],
+  ['odd.nds in lzma.zip', 'error', 'the ROM is compressed with method number 7 in the zip, a method the ' +
+      'page cannot read (it reads only stored and deflated files); extract it first']]});
   // Past 1 MiB the CRC-32 is summed in a Worker of its own, where the page
   // is served.
   const large = image(3 * MIB, [[MIB, ENABLED, STUB]]);
   add(write('bad crc.zip', makeZip([{name: 'game.nds', data: good, crc: zlib.crc32(good) ^ 1},
     {name: 'stored.nds', data: good, method: 0, crc: 1234},
     {name: 'large.nds', data: large, crc: zlib.crc32(large) ^ 0x80000000}])),
-  {rows: [['game.nds in bad crc.zip', 'error', 'the image in the zip does not match its CRC-32: the zip is ' +
+  {rows: [['game.nds in bad crc.zip', 'error', 'the ROM in the zip does not match its CRC-32: the zip is ' +
     'corrupt; download it again', true], ['stored.nds in bad crc.zip', 'error', 'does not match its CRC-32'],
   ['large.nds in bad crc.zip', 'error', 'does not match its CRC-32', true]]});
   add(write('long.zip', makeZip([{name: 'game.nds', data: good, size: good.length + 1}])),
-    {rows: [['game.nds in long.zip', 'error', 'the image in the zip ends before the 2,001 bytes the zip ' +
-      'declares: the zip is corrupt; download it again', true]]});
+    {rows: [['game.nds in long.zip', 'error', 'the ROM in the zip is shorter than the size the zip ' +
+      'declares (2,001 bytes): the zip is corrupt; download it again', true]]});
   add(write('bomb.zip', makeZip([{name: 'bomb.nds', data: bomb, size: 65536, crc: zlib.crc32(bomb.subarray(0, 65536))}])),
-    {rows: [['bomb.nds in bomb.zip', 'error', 'the image in the zip inflates past the 65,536 bytes the zip ' +
-      'declares; reading stopped there (a corrupt zip or a zip bomb)', true]]});
+    {rows: [['bomb.nds in bomb.zip', 'error', 'the ROM in the zip inflates past the size the zip ' +
+      'declares (65,536 bytes); reading stopped there (a corrupt zip or a zip bomb)', true]]});
   add(write('garbled.zip', makeZip([{name: 'game.nds', data: good,
     compressed: Buffer.from([0xff, 0xff, 0xff, 0xff, 0xff, 0xff])}])),
-  {rows: [['game.nds in garbled.zip', 'error', 'the image\'s compressed data in the zip is corrupt; ' +
+  {rows: [['game.nds in garbled.zip', 'error', 'the ROM’s compressed data in the zip is corrupt; ' +
     'download it again', true]]});
   const whole = makeZip([{name: 'game.nds', data: good, method: 0}, {name: 'more.nds', data: r4}]);
   add(write('cut off.zip', whole.subarray(0, whole.length - 40)),
-    {rows: [['cut off.zip', 'error', 'the zip is cut off: it ends before what its directory says; ' +
+    {rows: [['cut off.zip', 'error', 'the zip is cut off: it ends before the place its directory points to; ' +
       'download it again']]});
   const broken = Buffer.from(whole);
   broken.writeUInt32LE(0x02014b51, broken.indexOf(Buffer.from([0x50, 0x4b, 0x01, 0x02])));
   add(write('broken.zip', broken), {rows: [['broken.zip', 'error', 'the zip is corrupt: its directory ' +
     'does not hold together; download it again']]});
   add(write('part.zip', makeZip([{name: 'game.nds', data: good}], {disk: 1})),
-    {rows: [['part.zip', 'error', 'a part of a split zip: the page cannot join its parts; extract the image first']]});
+    {rows: [['part.zip', 'error', 'a part of a split zip: the page cannot join its parts; extract the ROM first']]});
   add(write('release.7z', Buffer.concat([Buffer.from([0x37, 0x7a, 0xbc, 0xaf, 0x27, 0x1c, 0, 4]), good])),
-    {rows: [['release.7z', 'error', 'a 7z archive: the page opens zips only; extract the image from it first']]});
+    {rows: [['release.7z', 'error', 'a 7z archive: the page opens zips only; extract the ROM from it first']]});
   add(write('release.rar', Buffer.concat([Buffer.from('Rar!\x1a\x07\x01\x00', 'latin1'), good])),
-    {rows: [['release.rar', 'error', 'a RAR archive: the page opens zips only; extract the image from it first']]});
+    {rows: [['release.rar', 'error', 'a RAR archive: the page opens zips only; extract the ROM from it first']]});
   add(write('old.rar', Buffer.concat([Buffer.from('Rar!\x1a\x07\x00', 'latin1'), good])),
     {rows: [['old.rar', 'error', 'a RAR archive']]});
 
@@ -412,7 +416,7 @@ with zipfile.ZipFile(out, 'w') as z:
       return bytes;
     });
     t.check('zip opened for writing: its image offers a copy; the zip is unchanged',
-      [result, 'game.nds in handled.zip', 'offers a toggled copy of the image inside the zip; the zip is not changed',
+      [result, 'game.nds in handled.zip', 'offers a toggled copy of the ROM inside the zip; the zip is not changed',
         'game.nds', true], [true, row.name, row.way, row.save, Buffer.from(after).equals(zip)]);
     await b.click('#clear');
   }

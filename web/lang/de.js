@@ -4,54 +4,56 @@
 
 (self.sigflipCatalogs = self.sigflipCatalogs || {}).de = {
   title: 'sigflip: DLDI aktivieren oder deaktivieren',
-  manifestDescription: 'Aktiviert oder deaktiviert die DLDI-Signatur von Nintendo-DS-Homebrew-Images, ' +
-    'direkt auf der Seite.',
-  intro: 'Aktiviert oder deaktiviert die DLDI-Signatur von Nintendo-DS-Homebrew-Images und zeigt, ' +
-    'welchen Treiber jedes enthält. Alles geschieht auf dieser Seite: Kein Image wird irgendwohin gesendet.',
+  manifestDescription: 'Aktiviert oder deaktiviert die DLDI-Signatur von Nintendo-DS-Homebrew-ROMs, ' +
+    'direkt in Ihrem Browser.',
+  intro: 'Aktiviert oder deaktiviert die DLDI-Signatur von Nintendo-DS-Homebrew-ROMs und zeigt, ' +
+    'welchen Treiber sie jeweils enthalten. Alles geschieht auf dieser Seite: Es werden keine ROMs hochgeladen.',
   language: 'Sprache',
-  imagesHeading: 'Images',
-  dropOr: 'Images irgendwo auf diese Seite ziehen oder',
-  choose: 'Images auswählen',
-  open: 'Zum Schreiben öffnen',
-  allImages: 'Alle Images',
+  imagesHeading: 'ROMs',
+  dropOr: 'ROMs irgendwo auf diese Seite ziehen oder',
+  choose: 'ROMs auswählen',
+  open: 'Mit Schreibzugriff öffnen',
+  allImages: 'Alle ROMs',
   disableAll: 'Alle deaktivieren',
   enableAll: 'Alle aktivieren',
   saveAll: 'Alle Kopien in einem Ordner speichern…',
   clear: 'Liste leeren',
-  pickedImages: 'Ausgewählte Images',
+  pickedImages: 'Ausgewählte ROMs',
   licence: 'MIT-Lizenz',
   offlineOnce: 'funktioniert nach dem ersten Laden auch offline',
 
-  wayPickDrop: 'Mit „{open}“ geöffnete oder hierher gezogene Images werden direkt geändert: Es ändern ' +
-    'sich vier Bytes der Datei selbst. Für mit „{choose}“ ausgewählte Images gibt es eine umgeschaltete ' +
-    'Kopie zum Speichern unter demselben Namen; die ausgewählte Datei bleibt unverändert.',
-  wayPick: 'Mit „{open}“ geöffnete Images werden direkt geändert: Es ändern sich vier Bytes der Datei ' +
-    'selbst. Für mit „{choose}“ ausgewählte Images gibt es eine umgeschaltete Kopie zum Speichern unter ' +
-    'demselben Namen; die ausgewählte Datei bleibt unverändert.',
-  wayDrop: 'Hierher gezogene Images werden direkt geändert: Es ändern sich vier Bytes der Datei selbst. ' +
-    'Für mit „{choose}“ ausgewählte Images gibt es eine umgeschaltete Kopie zum Speichern unter ' +
-    'demselben Namen; die ausgewählte Datei bleibt unverändert.',
-  wayNone: 'Dieser Browser kann nicht in Ihre Dateien schreiben: Jedes Umschalten bietet eine ' +
-    'umgeschaltete Kopie zum Speichern unter demselben Namen an; die ausgewählte Datei bleibt unverändert.',
-  copiesLink: 'Kopien speichern Sie über den Link beim jeweiligen Image.',
-  copiesLinkFolder: 'Kopien speichern Sie über den Link beim jeweiligen Image oder alle auf einmal in ' +
+  wayPickDrop: 'Über „{open}“ geöffnete oder hierher gezogene ROMs werden direkt geändert: Nur vier ' +
+    'Bytes der Datei ändern sich (vier je Signatur). Über „{choose}“ ausgewählte ROMs bleiben ' +
+    'unverändert; Sie erhalten stattdessen eine Kopie mit umgeschalteter Signatur, die Sie unter ' +
+    'demselben Namen speichern können.',
+  wayPick: 'Über „{open}“ geöffnete ROMs werden direkt geändert: Nur vier Bytes der Datei ändern sich ' +
+    '(vier je Signatur). Über „{choose}“ ausgewählte ROMs bleiben unverändert; Sie erhalten stattdessen ' +
+    'eine Kopie mit umgeschalteter Signatur, die Sie unter demselben Namen speichern können.',
+  wayDrop: 'Hierher gezogene ROMs werden direkt geändert: Nur vier Bytes der Datei ändern sich (vier je ' +
+    'Signatur). Über „{choose}“ ausgewählte ROMs bleiben unverändert; Sie erhalten stattdessen eine ' +
+    'Kopie mit umgeschalteter Signatur, die Sie unter demselben Namen speichern können.',
+  wayNone: 'Dieser Browser kann nicht in Ihre Dateien schreiben: Bei jedem Klick wird Ihnen eine Kopie ' +
+    'mit umgeschalteter Signatur angeboten, die Sie unter demselben Namen speichern können; die ' +
+    'ausgewählte Datei bleibt unverändert.',
+  copiesLink: 'Kopien speichern Sie über den Link in der jeweiligen Zeile.',
+  copiesLinkFolder: 'Kopien speichern Sie über den Link in der jeweiligen Zeile oder alle auf einmal in ' +
     'einem Ordner Ihrer Wahl.',
   twoSentences: '{first} {second}',
 
   queued: 'wartet',
   reading: 'wird gelesen…',
-  statusEnabled: 'aktiviert: DLDI-Signatur an Position {where}',
-  statusDisabled: 'deaktiviert: Markierung an Position {where}',
+  statusEnabled: 'aktiviert: DLDI-Signatur bei Offset {where}',
+  statusDisabled: 'deaktiviert: Markierung bei Offset {where}',
   emptyFile: 'leere Datei',
-  neither: 'keine Form der Signatur: nichts umzuschalten',
-  unreadable: 'die Datei ließ sich nicht lesen – verschoben, geändert oder nicht mehr freigegeben; ' +
-    'bitte erneut auswählen',
-  noMemory: 'nicht genug Speicher, um das Image zu lesen',
-  folder: 'Ordner werden nicht geöffnet: bitte die Images darin hierher ziehen',
-  bytes: {one: '{n} Byte', other: '{n} Bytes'},
-  sizeMiB: '{bytes} ({mib} MiB)',
+  neither: 'weder aktivierte noch deaktivierte Signatur gefunden: nichts umzuschalten',
+  unreadable: 'die Datei ließ sich nicht lesen (sie wurde verschoben oder geändert, oder der Zugriff ' +
+    'darauf ist nicht mehr erlaubt); bitte erneut auswählen',
+  noMemory: 'nicht genug Arbeitsspeicher, um das ROM zu lesen',
+  folder: 'Ordner werden nicht geöffnet: bitte die ROMs daraus direkt hierher ziehen',
+  bytes: {one: '{n}\u00a0Byte', other: '{n}\u00a0Bytes'},
+  sizeMiB: '{bytes} ({mib}\u00a0MiB)',
 
-  notHeader: 'Signatur gefunden; dahinter steht kein DLDI-Header',
+  notHeader: 'Signatur gefunden, aber der Header dahinter ist kein DLDI-Header',
   stub: 'kein Treiber eingebunden (der Standard-Stub)',
   driver: 'Treiber: {name} ({ioType}), {io}',
   driverSlots: 'Treiber: {name} ({ioType}), {io}, {slots}',
@@ -70,109 +72,115 @@
   saveDisabled: 'Deaktivierte Kopie speichern',
   readingName: '{name} wird gelesen',
   writesInPlace: 'ändert die Datei direkt',
-  offersCopy: 'bietet eine umgeschaltete Kopie an',
-  inPlaceNote: '(der Browser schreibt eine vollständige Kopie der Datei und tauscht sie dann aus; ' +
-    'dafür braucht er so viel freien Speicher, wie das Image groß ist, und bei großen Images einige ' +
-    'Sekunden)',
+  offersCopy: 'bietet eine Kopie mit umgeschalteter Signatur an',
+  inPlaceNote: '(der Browser schreibt eine vollständige Kopie der Datei und ersetzt das Original dann ' +
+    'damit; dafür braucht er so viel freien Speicherplatz, wie das ROM groß ist, und bei großen ROMs ' +
+    'einige Sekunden)',
 
   askingPermission: 'Schreibberechtigung wird angefragt…',
   notWrittenClick: 'Nicht geschrieben: Klicken Sie in dieser Zeile auf „{button}“, um das Schreiben ' +
     'zu erlauben.',
-  notWrittenDenied: 'Nicht geschrieben: Das Schreiben in das Image wurde nicht erlaubt; es wurde ' +
-    'nichts geschrieben.',
+  notWrittenDenied: 'Nicht geschrieben: Der Schreibzugriff auf das ROM wurde verweigert.',
   writing: 'wird geschrieben…',
-  notWrittenChanged: 'Nicht geschrieben: Das Image hat sich seit dem Lesen geändert; es wurde nichts ' +
-    'geschrieben',
+  notWrittenChanged: 'Nicht geschrieben: Das ROM hat sich seit dem Lesen geändert.',
   notWrittenFailed: 'Nicht geschrieben: Die Datei ließ sich nicht schreiben ({reason}); der Browser ' +
-    'lässt sie, wie sie war',
-  enabledInPlace: 'Direkt in der Datei aktiviert, an {where}.',
-  disabledInPlace: 'Direkt in der Datei deaktiviert, an {where}.',
-  writtenButEnabled: 'Geschrieben, aber die Datei liest sich jetzt als aktiviert.',
-  writtenButDisabled: 'Geschrieben, aber die Datei liest sich jetzt als deaktiviert.',
-  writtenButNeither: 'Geschrieben, aber die Datei enthält jetzt keine Form der Signatur.',
-  writtenButError: 'Geschrieben, aber die Datei lässt sich jetzt nicht lesen.',
+    'hat sie unverändert gelassen.',
+  enabledInPlace: 'Bei {where} direkt in der Datei aktiviert.',
+  disabledInPlace: 'Bei {where} direkt in der Datei deaktiviert.',
+  writtenButEnabled: 'Geschrieben, aber die Datei wird jetzt als aktiviert erkannt.',
+  writtenButDisabled: 'Geschrieben, aber die Datei wird jetzt als deaktiviert erkannt.',
+  writtenButNeither: 'Geschrieben, aber die Datei enthält jetzt weder eine aktivierte noch eine ' +
+    'deaktivierte Signatur.',
+  writtenButError: 'Geschrieben, aber die Datei lässt sich jetzt nicht mehr lesen.',
   makingCopy: 'Kopie wird erstellt…',
-  noCopyChanged: 'Keine Kopie erstellt: Das Image hat sich seit dem Lesen geändert; es wurde nichts ' +
-    'geschrieben',
-  noCopyUnreadable: 'Keine Kopie erstellt: Die Datei ließ sich nicht lesen – verschoben, geändert oder ' +
-    'nicht mehr freigegeben; bitte erneut auswählen',
-  offeredEnabled: 'Eine aktivierte Kopie von {name} wurde dem Browser zum Herunterladen angeboten; ' +
-    'die ausgewählte Datei ist weiterhin deaktiviert. Über den Link lässt sie sich erneut speichern.',
-  offeredDisabled: 'Eine deaktivierte Kopie von {name} wurde dem Browser zum Herunterladen angeboten; ' +
-    'die ausgewählte Datei ist weiterhin aktiviert. Über den Link lässt sie sich erneut speichern.',
-  readyEnabled: 'Eine aktivierte Kopie von {name} ist bereit: Speichern Sie sie über ihren Link; die ' +
+  noCopyChanged: 'Keine Kopie erstellt: Das ROM hat sich seit dem Lesen geändert.',
+  noCopyUnreadable: 'Keine Kopie erstellt: Die Datei ließ sich nicht lesen (sie wurde verschoben oder ' +
+    'geändert, oder der Zugriff darauf ist nicht mehr erlaubt); bitte erneut auswählen.',
+  offeredEnabled: 'Eine aktivierte Kopie von {name} wurde dem Browser zum Herunterladen übergeben; ' +
+    'die ausgewählte Datei ist weiterhin deaktiviert. Über den Link lässt sich die Kopie erneut speichern.',
+  offeredDisabled: 'Eine deaktivierte Kopie von {name} wurde dem Browser zum Herunterladen übergeben; ' +
+    'die ausgewählte Datei ist weiterhin aktiviert. Über den Link lässt sich die Kopie erneut speichern.',
+  readyEnabled: 'Eine aktivierte Kopie von {name} liegt bereit: Speichern Sie sie über den Link; die ' +
     'ausgewählte Datei ist weiterhin deaktiviert.',
-  readyEnabledFolder: 'Eine aktivierte Kopie von {name} ist bereit: Speichern Sie sie über ihren Link ' +
+  readyEnabledFolder: 'Eine aktivierte Kopie von {name} liegt bereit: Speichern Sie sie über den Link ' +
     'oder mit „{saveAll}“; die ausgewählte Datei ist weiterhin deaktiviert.',
-  readyDisabled: 'Eine deaktivierte Kopie von {name} ist bereit: Speichern Sie sie über ihren Link; die ' +
+  readyDisabled: 'Eine deaktivierte Kopie von {name} liegt bereit: Speichern Sie sie über den Link; die ' +
     'ausgewählte Datei ist weiterhin aktiviert.',
-  readyDisabledFolder: 'Eine deaktivierte Kopie von {name} ist bereit: Speichern Sie sie über ihren ' +
+  readyDisabledFolder: 'Eine deaktivierte Kopie von {name} liegt bereit: Speichern Sie sie über den ' +
     'Link oder mit „{saveAll}“; die ausgewählte Datei ist weiterhin aktiviert.',
   waitingTurn: 'wartet, bis es an der Reihe ist…',
   savedEnabled: 'Die aktivierte Kopie wurde in {folder} gespeichert.',
-  savedEnabledAs: 'Die aktivierte Kopie wurde in {folder} als {saved} gespeichert, da dort schon ' +
-    '{name} lag.',
+  savedEnabledAs: 'Die aktivierte Kopie wurde in {folder} als {saved} gespeichert, da {name} dort ' +
+    'bereits vorhanden war.',
   savedDisabled: 'Die deaktivierte Kopie wurde in {folder} gespeichert.',
-  savedDisabledAs: 'Die deaktivierte Kopie wurde in {folder} als {saved} gespeichert, da dort schon ' +
-    '{name} lag.',
+  savedDisabledAs: 'Die deaktivierte Kopie wurde in {folder} als {saved} gespeichert, da {name} dort ' +
+    'bereits vorhanden war.',
   notSaved: 'Nicht in {folder} gespeichert: {reason}.',
-  tooManyNames: 'der Ordner enthält schon zu viele Dateien namens {name}',
+  tooManyNames: 'der Ordner enthält bereits {name} und zu viele nummerierte Kopien davon',
   listEmpty: 'Die Liste ist leer.',
-  coreNoWasm: 'Dieser Browser hat kein WebAssembly, das diese Seite zum Lesen von Images braucht.',
-  coreFailed: 'Dieser Browser hat den Image-Leser der Seite nicht gestartet (sein WebAssembly wurde abgelehnt oder ließ sich nicht laden).',
-  coreBrowsers: 'Hier lassen sich keine Images auswählen. Die Seite funktioniert in aktuellen Versionen von Firefox, Chrome, Edge und Safari (ab 14, auf iPhone, iPad und Mac), und sigflip gibt es auch für die Kommandozeile.',
-  coreRow: 'nicht gelesen: Dieser Browser kann den Image-Leser der Seite nicht ausführen (siehe den Hinweis oben)',
+  coreNoWasm: 'Dieser Browser unterstützt kein WebAssembly, das diese Seite zum Lesen von ROMs braucht.',
+  coreFailed: 'Dieser Browser konnte das Lesemodul der Seite nicht starten (das WebAssembly-Modul wurde ' +
+    'blockiert oder ließ sich nicht laden).',
+  coreBrowsers: 'Hier lassen sich keine ROMs auswählen. Die Seite funktioniert in aktuellen Versionen von ' +
+    'Firefox, Chrome, Edge und Safari (ab 14, auf iPhone, iPad und Mac); alternativ gibt es sigflip ' +
+    'auch für die Kommandozeile.',
+  coreRow: 'nicht gelesen: Dieser Browser kann das Lesemodul der Seite nicht ausführen (siehe Hinweis oben)',
   findingAll: 'alle aktivierten Signaturen werden gesucht…',
-  notWrittenChangedSince: 'Nicht geschrieben: Das Image hat sich seit dem Lesen geändert; es wurde nichts geschrieben.',
-  notWrittenUnreadable: 'Nicht geschrieben: Die Datei ließ sich nicht lesen – verschoben, geändert oder nicht mehr freigegeben; bitte erneut auswählen',
+  notWrittenUnreadable: 'Nicht geschrieben: Die Datei ließ sich nicht lesen (sie wurde verschoben oder ' +
+    'geändert, oder der Zugriff darauf ist nicht mehr erlaubt); bitte erneut auswählen.',
   readySeveral: {
-    one: 'Eine deaktivierte Kopie von {name} (alle {n} aktivierten Signaturen deaktiviert, an {places}) ist bereit: Speichern Sie sie über ihren Link; die ausgewählte Datei ist weiterhin aktiviert.',
-    other: 'Eine deaktivierte Kopie von {name} (alle {n} aktivierten Signaturen deaktiviert, an {places}) ist bereit: Speichern Sie sie über ihren Link; die ausgewählte Datei ist weiterhin aktiviert.',
+    one: 'Eine deaktivierte Kopie von {name} (alle aktivierten Signaturen deaktiviert, insgesamt {n}, bei {places}) liegt bereit: Speichern Sie sie über den Link; die ausgewählte Datei ist weiterhin aktiviert.',
+    other: 'Eine deaktivierte Kopie von {name} (alle aktivierten Signaturen deaktiviert, insgesamt {n}, bei {places}) liegt bereit: Speichern Sie sie über den Link; die ausgewählte Datei ist weiterhin aktiviert.',
   },
   readySeveralFolder: {
-    one: 'Eine deaktivierte Kopie von {name} (alle {n} aktivierten Signaturen deaktiviert, an {places}) ist bereit: Speichern Sie sie über ihren Link oder mit „{saveAll}“; die ausgewählte Datei ist weiterhin aktiviert.',
-    other: 'Eine deaktivierte Kopie von {name} (alle {n} aktivierten Signaturen deaktiviert, an {places}) ist bereit: Speichern Sie sie über ihren Link oder mit „{saveAll}“; die ausgewählte Datei ist weiterhin aktiviert.',
+    one: 'Eine deaktivierte Kopie von {name} (alle aktivierten Signaturen deaktiviert, insgesamt {n}, bei {places}) liegt bereit: Speichern Sie sie über den Link oder mit „{saveAll}“; die ausgewählte Datei ist weiterhin aktiviert.',
+    other: 'Eine deaktivierte Kopie von {name} (alle aktivierten Signaturen deaktiviert, insgesamt {n}, bei {places}) liegt bereit: Speichern Sie sie über den Link oder mit „{saveAll}“; die ausgewählte Datei ist weiterhin aktiviert.',
   },
   notWrittenTooMany: {
-    one: 'Nicht geschrieben: Das Image enthält mehr als {n} aktivierte Signaturen, mehr als ein Klick ändert; es wurde nichts geschrieben.',
-    other: 'Nicht geschrieben: Das Image enthält mehr als {n} aktivierte Signaturen, mehr als ein Klick ändert; es wurde nichts geschrieben.',
+    one: 'Nicht geschrieben: Das ROM enthält mehr aktivierte Signaturen, als ein einzelner Klick ändern kann (höchstens {n}).',
+    other: 'Nicht geschrieben: Das ROM enthält mehr aktivierte Signaturen, als ein einzelner Klick ändern kann (höchstens {n}).',
   },
-  zipNone: 'ein ZIP ohne .nds-, .dsi- oder .srl-Image darin: nichts umzuschalten',
-  zip7z: 'ein 7z-Archiv: Die Seite öffnet nur ZIP-Dateien; bitte zuerst das Image daraus entpacken',
-  zipRar: 'ein RAR-Archiv: Die Seite öffnet nur ZIP-Dateien; bitte zuerst das Image daraus entpacken',
-  zipSplit: 'ein Teil eines geteilten ZIP: Die Seite kann die Teile nicht zusammenfügen; bitte zuerst das Image entpacken',
-  zipCutOff: 'das ZIP ist abgeschnitten: Es endet vor dem, was sein Verzeichnis angibt; bitte erneut herunterladen',
-  zipCorrupt: 'das ZIP ist beschädigt: Sein Verzeichnis ist nicht stimmig; bitte erneut herunterladen',
-  zipEncrypted: 'das Image ist im ZIP verschlüsselt: Die Seite kann es nicht lesen; bitte zuerst mit seinem Passwort entpacken',
-  zipMethod: 'das Image ist im ZIP mit {method} komprimiert, was die Seite nicht lesen kann (nur unkomprimierte und mit Deflate komprimierte Images); bitte zuerst entpacken',
-  zipNoInflate: 'das Image ist im ZIP mit Deflate komprimiert, und dieser Browser kann es nicht entpacken (ihm fehlt DecompressionStream); bitte zuerst entpacken oder einen neueren Browser nehmen',
-  zipCrc: 'das Image im ZIP passt nicht zu seiner CRC-32: Das ZIP ist beschädigt; bitte erneut herunterladen',
+  noCopyTooMany: {
+    one: 'Keine Kopie erstellt: Das ROM enthält mehr aktivierte Signaturen, als ein einzelner Klick ändern kann (höchstens {n}).',
+    other: 'Keine Kopie erstellt: Das ROM enthält mehr aktivierte Signaturen, als ein einzelner Klick ändern kann (höchstens {n}).',
+  },
+  zipNone: 'ein ZIP ohne ROM (.nds, .dsi oder .srl): nichts umzuschalten',
+  zip7z: 'ein 7z-Archiv: Die Seite öffnet nur ZIP-Dateien; bitte zuerst das ROM daraus entpacken',
+  zipRar: 'ein RAR-Archiv: Die Seite öffnet nur ZIP-Dateien; bitte zuerst das ROM daraus entpacken',
+  zipSplit: 'ein Teil eines mehrteiligen ZIP-Archivs: Die Seite kann die Teile nicht zusammenfügen; bitte zuerst das ROM entpacken',
+  zipCutOff: 'das ZIP ist abgeschnitten: Es endet früher, als sein zentrales Verzeichnis angibt; bitte erneut herunterladen',
+  zipCorrupt: 'das ZIP ist beschädigt: Sein zentrales Verzeichnis ist in sich widersprüchlich; bitte erneut herunterladen',
+  zipEncrypted: 'das ROM ist im ZIP verschlüsselt: Die Seite kann es nicht lesen; bitte zuerst mit dem Passwort entpacken',
+  zipMethod: 'das ROM ist im ZIP mit {method} komprimiert, einem Verfahren, das die Seite nicht lesen kann (sie liest nur unkomprimierte und mit Deflate komprimierte Dateien); bitte zuerst entpacken',
+  zipMethodNumber: 'das ROM ist im ZIP mit Methode {number} komprimiert, die die Seite nicht kennt (sie liest nur unkomprimierte und mit Deflate komprimierte Dateien); bitte zuerst entpacken',
+  zipNoInflate: 'das ROM ist im ZIP mit Deflate komprimiert, und dieser Browser kann es nicht entpacken; bitte zuerst entpacken oder den Browser aktualisieren',
+  zipCrc: 'die CRC-32 des ROMs im ZIP stimmt nicht: Das ZIP ist beschädigt; bitte erneut herunterladen',
   zipShort: {
-    one: 'das Image im ZIP endet vor dem {n} Byte, das das ZIP angibt: Das ZIP ist beschädigt; bitte erneut herunterladen',
-    other: 'das Image im ZIP endet vor den {n} Bytes, die das ZIP angibt: Das ZIP ist beschädigt; bitte erneut herunterladen',
+    one: 'das ROM im ZIP ist kleiner als die angegebene Größe ({n}\u00a0Byte): Das ZIP ist beschädigt; bitte erneut herunterladen',
+    other: 'das ROM im ZIP ist kleiner als die angegebene Größe ({n}\u00a0Bytes): Das ZIP ist beschädigt; bitte erneut herunterladen',
   },
   zipPastSize: {
-    one: 'das Image im ZIP wird beim Entpacken größer als das {n} Byte, das das ZIP angibt; das Lesen wurde dort beendet (ein beschädigtes ZIP oder eine ZIP-Bombe)',
-    other: 'das Image im ZIP wird beim Entpacken größer als die {n} Bytes, die das ZIP angibt; das Lesen wurde dort beendet (ein beschädigtes ZIP oder eine ZIP-Bombe)',
+    one: 'das ROM im ZIP überschreitet beim Entpacken die angegebene Größe ({n}\u00a0Byte); das Lesen wurde dort abgebrochen (ein beschädigtes ZIP oder eine ZIP-Bombe)',
+    other: 'das ROM im ZIP überschreitet beim Entpacken die angegebene Größe ({n}\u00a0Bytes); das Lesen wurde dort abgebrochen (ein beschädigtes ZIP oder eine ZIP-Bombe)',
   },
-  zipData: 'die komprimierten Daten des Images im ZIP sind beschädigt; bitte erneut herunterladen',
-  noSpace: 'es ist nicht genug freier Speicher da, um das Image für seine Kopie zu entpacken',
-  offersZipCopy: 'bietet eine umgeschaltete Kopie des Images im ZIP an; das ZIP bleibt unverändert',
+  zipData: 'die komprimierten Daten des ROMs im ZIP sind beschädigt; bitte erneut herunterladen',
+  noSpace: 'es ist nicht genug freier Speicherplatz vorhanden, um das ROM für die Kopie zu entpacken',
+  offersZipCopy: 'bietet eine Kopie des ROMs im ZIP mit umgeschalteter Signatur an; das ZIP bleibt unverändert',
   rowInZip: '{name} in {zip}',
-  noCopyBecause: 'Keine Kopie erstellt: {reason}',
-  offeredEnabledZip: 'Eine aktivierte Kopie von {name}, dem Image in {zip}, wurde dem Browser zum Herunterladen angeboten; das ZIP bleibt unverändert, und das Image darin ist weiterhin deaktiviert. Über den Link lässt sie sich erneut speichern.',
-  readyEnabledZip: 'Eine aktivierte Kopie von {name}, dem Image in {zip}, ist bereit: Speichern Sie sie über ihren Link; das ZIP bleibt unverändert, und das Image darin ist weiterhin deaktiviert.',
-  readyEnabledFolderZip: 'Eine aktivierte Kopie von {name}, dem Image in {zip}, ist bereit: Speichern Sie sie über ihren Link oder mit „{saveAll}“; das ZIP bleibt unverändert, und das Image darin ist weiterhin deaktiviert.',
-  offeredDisabledZip: 'Eine deaktivierte Kopie von {name}, dem Image in {zip}, wurde dem Browser zum Herunterladen angeboten; das ZIP bleibt unverändert, und das Image darin ist weiterhin aktiviert. Über den Link lässt sie sich erneut speichern.',
-  readyDisabledZip: 'Eine deaktivierte Kopie von {name}, dem Image in {zip}, ist bereit: Speichern Sie sie über ihren Link; das ZIP bleibt unverändert, und das Image darin ist weiterhin aktiviert.',
-  readyDisabledFolderZip: 'Eine deaktivierte Kopie von {name}, dem Image in {zip}, ist bereit: Speichern Sie sie über ihren Link oder mit „{saveAll}“; das ZIP bleibt unverändert, und das Image darin ist weiterhin aktiviert.',
+  noCopyBecause: 'Keine Kopie erstellt: {reason}.',
+  offeredEnabledZip: 'Eine aktivierte Kopie von {name}, dem ROM in {zip}, wurde dem Browser zum Herunterladen übergeben; das ZIP bleibt unverändert, und das ROM darin ist weiterhin deaktiviert. Über den Link lässt sich die Kopie erneut speichern.',
+  readyEnabledZip: 'Eine aktivierte Kopie von {name}, dem ROM in {zip}, liegt bereit: Speichern Sie sie über den Link; das ZIP bleibt unverändert, und das ROM darin ist weiterhin deaktiviert.',
+  readyEnabledFolderZip: 'Eine aktivierte Kopie von {name}, dem ROM in {zip}, liegt bereit: Speichern Sie sie über den Link oder mit „{saveAll}“; das ZIP bleibt unverändert, und das ROM darin ist weiterhin deaktiviert.',
+  offeredDisabledZip: 'Eine deaktivierte Kopie von {name}, dem ROM in {zip}, wurde dem Browser zum Herunterladen übergeben; das ZIP bleibt unverändert, und das ROM darin ist weiterhin aktiviert. Über den Link lässt sich die Kopie erneut speichern.',
+  readyDisabledZip: 'Eine deaktivierte Kopie von {name}, dem ROM in {zip}, liegt bereit: Speichern Sie sie über den Link; das ZIP bleibt unverändert, und das ROM darin ist weiterhin aktiviert.',
+  readyDisabledFolderZip: 'Eine deaktivierte Kopie von {name}, dem ROM in {zip}, liegt bereit: Speichern Sie sie über den Link oder mit „{saveAll}“; das ZIP bleibt unverändert, und das ROM darin ist weiterhin aktiviert.',
   readySeveralZip: {
-    one: 'Eine deaktivierte Kopie von {name}, dem Image in {zip} (alle {n} aktivierten Signaturen deaktiviert, an {places}), ist bereit: Speichern Sie sie über ihren Link; das ZIP bleibt unverändert, und das Image darin ist weiterhin aktiviert.',
-    other: 'Eine deaktivierte Kopie von {name}, dem Image in {zip} (alle {n} aktivierten Signaturen deaktiviert, an {places}), ist bereit: Speichern Sie sie über ihren Link; das ZIP bleibt unverändert, und das Image darin ist weiterhin aktiviert.',
+    one: 'Eine deaktivierte Kopie von {name}, dem ROM in {zip} (alle aktivierten Signaturen deaktiviert, insgesamt {n}, bei {places}), liegt bereit: Speichern Sie sie über den Link; das ZIP bleibt unverändert, und das ROM darin ist weiterhin aktiviert.',
+    other: 'Eine deaktivierte Kopie von {name}, dem ROM in {zip} (alle aktivierten Signaturen deaktiviert, insgesamt {n}, bei {places}), liegt bereit: Speichern Sie sie über den Link; das ZIP bleibt unverändert, und das ROM darin ist weiterhin aktiviert.',
   },
   readySeveralFolderZip: {
-    one: 'Eine deaktivierte Kopie von {name}, dem Image in {zip} (alle {n} aktivierten Signaturen deaktiviert, an {places}), ist bereit: Speichern Sie sie über ihren Link oder mit „{saveAll}“; das ZIP bleibt unverändert, und das Image darin ist weiterhin aktiviert.',
-    other: 'Eine deaktivierte Kopie von {name}, dem Image in {zip} (alle {n} aktivierten Signaturen deaktiviert, an {places}), ist bereit: Speichern Sie sie über ihren Link oder mit „{saveAll}“; das ZIP bleibt unverändert, und das Image darin ist weiterhin aktiviert.',
+    one: 'Eine deaktivierte Kopie von {name}, dem ROM in {zip} (alle aktivierten Signaturen deaktiviert, insgesamt {n}, bei {places}), liegt bereit: Speichern Sie sie über den Link oder mit „{saveAll}“; das ZIP bleibt unverändert, und das ROM darin ist weiterhin aktiviert.',
+    other: 'Eine deaktivierte Kopie von {name}, dem ROM in {zip} (alle aktivierten Signaturen deaktiviert, insgesamt {n}, bei {places}), liegt bereit: Speichern Sie sie über den Link oder mit „{saveAll}“; das ZIP bleibt unverändert, und das ROM darin ist weiterhin aktiviert.',
   },
   announce: '{name}: {text}',
   statusDriver: '{status}; {driver}',
@@ -181,13 +189,13 @@
   unitDsiEnhanced: 'DSi-erweitert',
   unitDsiOnly: 'nur DSi',
   iconOf: 'Icon von {name}',
-  notNds: 'Kein DS-Image: Am Anfang steht kein DS-Header, also gibt es weder Icon noch Titel.',
+  notNds: 'Kein DS-ROM: Die Datei beginnt nicht mit einem DS-Header, daher gibt es weder Icon noch Titel.',
   headerCrcBad: 'Die CRC des Headers stimmt nicht: Der Header ist womöglich beschädigt.',
-  bannerNone: 'Dieses Image hat kein Banner: weder Icon noch Titel.',
-  bannerPastEnd: 'Der Header verweist auf ein Banner hinter dem Dateiende: weder Icon noch Titel.',
-  bannerInHeader: 'Der Header verweist auf ein Banner innerhalb des Headers selbst: weder Icon noch Titel.',
-  bannerCutShort: 'Das Banner ist abgeschnitten: Es endet, bevor alle Teile, die seine Version vorsieht, vollständig sind.',
-  bannerUnknown: 'Die Version des Banners ({version}) ist unbekannt: weder Icon noch Titel.',
+  bannerNone: 'Dieses ROM hat kein Banner, daher gibt es weder Icon noch Titel.',
+  bannerPastEnd: 'Der Header verweist auf ein Banner hinter dem Dateiende: Icon und Titel lassen sich nicht anzeigen.',
+  bannerInHeader: 'Der Header verweist auf ein Banner innerhalb des Headers selbst: Icon und Titel lassen sich nicht anzeigen.',
+  bannerCutShort: 'Das Banner ist abgeschnitten: Es ist kürzer, als seine Version vorsieht.',
+  bannerUnknown: 'Die Version des Banners ({version}) ist unbekannt: Icon und Titel lassen sich nicht anzeigen.',
   bannerBad: 'Die CRC des Banners stimmt nicht: Icon und Titel werden nicht angezeigt.',
   bannerChineseBad: 'Die CRC des chinesischen Titels stimmt nicht: Er wird nicht angezeigt.',
   bannerKoreanBad: 'Die CRC des koreanischen Titels stimmt nicht: Er wird nicht angezeigt.',
@@ -195,44 +203,44 @@
   // A cart's driver (patch.js).
   chooseDriver: 'Treiber auswählen (.dldi)…',
   readingDriver: 'Treiber wird gelesen…',
-  driverChosen: '{file}: {driver}; er braucht {size} im DLDI-Bereich eines Images.',
+  driverChosen: '{file}: {driver}; er braucht {size} im DLDI-Bereich eines ROMs.',
   notDriver: '{name} ist kein DLDI-Treiber: {reason}.',
   driverUnreadable: 'die Datei ließ sich nicht lesen',
-  driverLarge: 'die Datei ist größer als jeder Treiber (über 16\u00a0MiB)',
-  driverShort: 'zu kurz für einen DLDI-Header',
-  driverNoHeader: 'am Anfang steht kein DLDI-Header',
+  driverLarge: 'die Datei ist größer als jeder Treiber (höchstens 16\u00a0MiB)',
+  driverShort: 'die Datei ist kürzer als ein DLDI-Header',
+  driverNoHeader: 'die Datei beginnt nicht mit einem DLDI-Header',
   driverVersion: 'die DLDI-Version ist nicht 1',
   driverSectionOrder: 'der {section}-Abschnitt endet, bevor er beginnt',
-  driverSectionOutside: 'der {section}-Abschnitt liegt außerhalb der angegebenen {size}',
+  driverSectionOutside: 'der {section}-Abschnitt liegt außerhalb der angegebenen Treibergröße ({size})',
   driverTiny: 'die Daten sind kürzer als der Header selbst',
   driverBssOverlap: 'der BSS-Abschnitt überlappt die Daten',
   driverCut: 'die Datei ist kürzer als die Daten des Treibers',
   putIn: '{driver} einbinden',
-  putInAll: '{driver} in alle Images einbinden',
+  putInAll: '{driver} in alle ROMs einbinden',
   patchDisabled: 'Hier lässt sich kein Treiber einbinden: Die DLDI-Signatur bei {where} ist deaktiviert; aktivieren Sie sie zuerst.',
-  patchUnaligned: 'Hier lässt sich kein Treiber einbinden: Der DLDI-Header bei {where} steht nicht an einer durch 4 teilbaren Position – nur dort suchen Loader danach.',
+  patchUnaligned: 'Hier lässt sich kein Treiber einbinden: Der DLDI-Header bei {where} liegt nicht an einem durch 4 teilbaren Offset – nur dort suchen Loader danach.',
   patchHeaderCut: 'Hier lässt sich kein Treiber einbinden: Die Datei endet mitten im DLDI-Header bei {where}.',
   patchNotHeader: 'Hier lässt sich kein Treiber einbinden: Die Signatur bei {where} leitet keinen DLDI-Header der Version 1 ein.',
-  patchNoRoom: 'Kein Platz für diesen Treiber: Er braucht {need}, der DLDI-Bereich des Images bietet Platz für {room}.',
-  patchFileEnds: 'Kein Platz für diesen Treiber: Er braucht {need}, die Datei endet {left} nach dem DLDI-Header.',
-  patchAlready: 'Das Image enthält „{driver}“ bereits: Es wurde nichts geschrieben.',
-  patchedInPlace: 'Direkt bei {where} eingebunden: Das Image enthält jetzt „{driver}“.',
-  patchedButReads: 'Bei {where} geschrieben, aber das Image wird jetzt so erkannt: {now}',
+  patchNoRoom: 'Kein Platz für diesen Treiber: Er braucht {need}, der DLDI-Bereich des ROMs bietet aber nur Platz für {room}.',
+  patchFileEnds: 'Kein Platz für diesen Treiber: Er braucht {need}, die Datei endet aber schon {left} nach dem DLDI-Header.',
+  patchAlready: 'Das ROM enthält „{driver}“ bereits: Es wurde nichts geschrieben.',
+  patchedInPlace: 'Bei {where} direkt eingebunden: Das ROM enthält jetzt „{driver}“.',
+  patchedButReads: 'Bei {where} geschrieben, aber das ROM wird jetzt anders erkannt ({now}).',
   patchWas: 'Der bisherige Treiber „{was}“ wurde ersetzt.',
-  patchOffered: 'Eine Kopie von {name} mit „{driver}“ wurde dem Browser zum Herunterladen angeboten; {name} selbst bleibt unverändert. Über den Link lässt sich die Kopie erneut speichern.',
-  patchOfferedZip: 'Eine Kopie von {name}, dem Image in {zip}, mit „{driver}“ wurde dem Browser zum Herunterladen angeboten; das ZIP bleibt unverändert. Über den Link lässt sich die Kopie erneut speichern.',
-  patchReady: 'Eine Kopie von {name} mit „{driver}“ ist bereit: Speichern Sie sie über ihren Link; {name} selbst bleibt unverändert.',
-  patchReadyFolder: 'Eine Kopie von {name} mit „{driver}“ ist bereit: Speichern Sie sie über ihren Link oder mit „{saveAll}“; {name} selbst bleibt unverändert.',
-  patchReadyZip: 'Eine Kopie von {name}, dem Image in {zip}, mit „{driver}“ ist bereit: Speichern Sie sie über ihren Link; das ZIP bleibt unverändert.',
-  patchReadyFolderZip: 'Eine Kopie von {name}, dem Image in {zip}, mit „{driver}“ ist bereit: Speichern Sie sie über ihren Link oder mit „{saveAll}“; das ZIP bleibt unverändert.',
+  patchOffered: 'Eine Kopie von {name} mit „{driver}“ wurde dem Browser zum Herunterladen übergeben; {name} selbst bleibt unverändert. Über den Link lässt sich die Kopie erneut speichern.',
+  patchOfferedZip: 'Eine Kopie von {name}, dem ROM in {zip}, mit „{driver}“ wurde dem Browser zum Herunterladen übergeben; das ZIP bleibt unverändert. Über den Link lässt sich die Kopie erneut speichern.',
+  patchReady: 'Eine Kopie von {name} mit „{driver}“ liegt bereit: Speichern Sie sie über den Link; {name} selbst bleibt unverändert.',
+  patchReadyFolder: 'Eine Kopie von {name} mit „{driver}“ liegt bereit: Speichern Sie sie über den Link oder mit „{saveAll}“; {name} selbst bleibt unverändert.',
+  patchReadyZip: 'Eine Kopie von {name}, dem ROM in {zip}, mit „{driver}“ liegt bereit: Speichern Sie sie über den Link; das ZIP bleibt unverändert.',
+  patchReadyFolderZip: 'Eine Kopie von {name}, dem ROM in {zip}, mit „{driver}“ liegt bereit: Speichern Sie sie über den Link oder mit „{saveAll}“; das ZIP bleibt unverändert.',
   savePatched: 'Kopie mit Treiber speichern',
   savedPatched: 'Die Kopie mit „{driver}“ wurde in {folder} gespeichert.',
-  savedPatchedAs: 'Die Kopie mit „{driver}“ wurde in {folder} als {saved} gespeichert, da dort schon {name} lag.',
+  savedPatchedAs: 'Die Kopie mit „{driver}“ wurde in {folder} als {saved} gespeichert, da {name} dort bereits vorhanden war.',
   saveDriver: 'Diesen Treiber speichern (.dldi)',
   takingOut: 'Treiber wird extrahiert…',
-  takenOut: 'Der Treiber „{driver}“ aus {name} wurde dem Browser als {file} zum Herunterladen angeboten.',
-  takeOutNot: 'Der Treiber lässt sich nicht extrahieren: Der DLDI-Bereich enthält keinen gültigen Treiber: {reason}.',
-  takeOutCut: 'Der Treiber lässt sich nicht extrahieren: Die Datei endet, bevor die Daten des Treibers zu Ende sind.',
-  takeOutChanged: 'Der Treiber lässt sich nicht extrahieren: Das Image hat sich seit dem Lesen geändert.',
-  takeOutUnreadable: 'Der Treiber lässt sich nicht extrahieren: Die Datei ließ sich nicht lesen – verschoben, geändert oder nicht mehr freigegeben; bitte erneut auswählen.',
+  takenOut: 'Der Treiber „{driver}“ aus {name} wurde dem Browser als {file} zum Herunterladen übergeben.',
+  takeOutNot: 'Der Treiber lässt sich nicht extrahieren: Der DLDI-Bereich enthält keinen gültigen Treiber ({reason}).',
+  takeOutCut: 'Der Treiber lässt sich nicht extrahieren: Die Datei endet vor dem Ende der Treiberdaten.',
+  takeOutChanged: 'Der Treiber lässt sich nicht extrahieren: Das ROM hat sich seit dem Lesen geändert.',
+  takeOutUnreadable: 'Der Treiber lässt sich nicht extrahieren: Die Datei ließ sich nicht lesen (sie wurde verschoben oder geändert, oder der Zugriff darauf ist nicht mehr erlaubt); bitte erneut auswählen.',
 };

@@ -3,56 +3,56 @@
 'use strict';
 
 (self.sigflipCatalogs = self.sigflipCatalogs || {}).fr = {
-  title: 'sigflip\u00a0: activer ou désactiver DLDI',
-  manifestDescription: 'Active ou désactive la signature DLDI des images homebrew Nintendo DS, ' +
-    'directement dans la page.',
-  intro: 'Active ou désactive la signature DLDI des images homebrew Nintendo DS et indique le pilote ' +
-    'de chacune. Tout se passe dans cette page\u00a0: aucune image n’est envoyée nulle part.',
+  title: 'sigflip\u00a0: activer ou désactiver le DLDI',
+  manifestDescription: 'Active ou désactive la signature DLDI des ROM homebrew pour Nintendo DS, ' +
+    'directement dans votre navigateur.',
+  intro: 'Active ou désactive la signature DLDI des ROM homebrew pour Nintendo DS et indique le pilote ' +
+    'que contient chacune. Tout se passe sur cette page\u00a0: aucune ROM n’est envoyée nulle part.',
   language: 'Langue',
-  imagesHeading: 'Images',
-  dropOr: 'Déposez des images n’importe où sur cette page, ou',
-  choose: 'Choisir des images',
+  imagesHeading: 'ROM',
+  dropOr: 'Déposez des ROM n’importe où sur cette page, ou',
+  choose: 'Choisir des ROM',
   open: 'Ouvrir en écriture',
-  allImages: 'Toutes les images',
+  allImages: 'Toutes les ROM',
   disableAll: 'Tout désactiver',
   enableAll: 'Tout activer',
   saveAll: 'Enregistrer toutes les copies dans un dossier…',
   clear: 'Vider la liste',
-  pickedImages: 'Images choisies',
+  pickedImages: 'ROM choisies',
   licence: 'Licence MIT',
   offlineOnce: 'fonctionne hors ligne une fois chargé',
 
-  wayPickDrop: 'Les images ouvertes avec «\u00a0{open}\u00a0» ou déposées ici sont modifiées ' +
-    'directement\u00a0: seuls quatre octets du fichier lui-même changent. Pour celles choisies avec ' +
-    '«\u00a0{choose}\u00a0», une copie modifiée est proposée, à enregistrer sous le même nom, et le ' +
-    'fichier choisi reste intact.',
-  wayPick: 'Les images ouvertes avec «\u00a0{open}\u00a0» sont modifiées directement\u00a0: seuls ' +
-    'quatre octets du fichier lui-même changent. Pour celles choisies avec «\u00a0{choose}\u00a0», une ' +
-    'copie modifiée est proposée, à enregistrer sous le même nom, et le fichier choisi reste intact.',
-  wayDrop: 'Les images déposées ici sont modifiées directement\u00a0: seuls quatre octets du fichier ' +
-    'lui-même changent. Pour celles choisies avec «\u00a0{choose}\u00a0», une copie modifiée est ' +
+  wayPickDrop: 'Les ROM ouvertes avec «\u00a0{open}\u00a0» ou déposées ici sont modifiées ' +
+    'directement\u00a0: seuls quatre octets par signature changent dans le fichier. Pour celles ' +
+    'choisies avec «\u00a0{choose}\u00a0», une copie modifiée est proposée, à enregistrer sous le même ' +
+    'nom, et le fichier choisi reste intact.',
+  wayPick: 'Les ROM ouvertes avec «\u00a0{open}\u00a0» sont modifiées directement\u00a0: seuls quatre ' +
+    'octets par signature changent dans le fichier. Pour celles choisies avec «\u00a0{choose}\u00a0», ' +
+    'une copie modifiée est proposée, à enregistrer sous le même nom, et le fichier choisi reste intact.',
+  wayDrop: 'Les ROM déposées ici sont modifiées directement\u00a0: seuls quatre octets par signature ' +
+    'changent dans le fichier. Pour celles choisies avec «\u00a0{choose}\u00a0», une copie modifiée est ' +
     'proposée, à enregistrer sous le même nom, et le fichier choisi reste intact.',
-  wayNone: 'Ce navigateur ne peut pas écrire dans vos fichiers\u00a0: chaque bascule propose une copie ' +
+  wayNone: 'Ce navigateur ne peut pas écrire dans vos fichiers\u00a0: chaque clic propose une copie ' +
     'modifiée, à enregistrer sous le même nom, et le fichier choisi reste intact.',
-  copiesLink: 'Les copies s’enregistrent avec le lien de chaque image.',
-  copiesLinkFolder: 'Les copies s’enregistrent avec le lien de chaque image, ou toutes à la fois dans ' +
+  copiesLink: 'Les copies s’enregistrent avec le lien de chaque ligne.',
+  copiesLinkFolder: 'Les copies s’enregistrent avec le lien de chaque ligne, ou toutes à la fois dans ' +
     'un dossier de votre choix.',
   twoSentences: '{first} {second}',
 
   queued: 'en attente',
   reading: 'lecture…',
-  statusEnabled: 'activée\u00a0: signature DLDI à la position {where}',
-  statusDisabled: 'désactivée\u00a0: marqueur à la position {where}',
+  statusEnabled: 'activée\u00a0: signature DLDI à l’offset {where}',
+  statusDisabled: 'désactivée\u00a0: marqueur à l’offset {where}',
   emptyFile: 'fichier vide',
-  neither: 'aucune des deux formes de la signature\u00a0: rien à basculer',
-  unreadable: 'le fichier n’a pas pu être lu\u00a0: il a été déplacé, modifié ou n’est plus ' +
+  neither: 'aucune des deux formes de la signature\u00a0: rien à modifier',
+  unreadable: 'le fichier n’a pas pu être lu\u00a0: il a été déplacé ou modifié, ou l’accès n’est plus ' +
     'autorisé\u00a0; choisissez-le à nouveau',
-  noMemory: 'pas assez de mémoire pour lire l’image',
-  folder: 'les dossiers ne s’ouvrent pas\u00a0: déposez les images qu’ils contiennent',
-  bytes: {one: '{n} octet', many: '{n} d’octets', other: '{n} octets'},
-  sizeMiB: '{bytes} ({mib} Mio)',
+  noMemory: 'pas assez de mémoire pour lire la ROM',
+  folder: 'impossible d’ouvrir un dossier\u00a0: déposez les ROM qu’il contient',
+  bytes: {one: '{n}\u00a0octet', many: '{n}\u00a0d’octets', other: '{n}\u00a0octets'},
+  sizeMiB: '{bytes} ({mib}\u00a0Mio)',
 
-  notHeader: 'signature trouvée\u00a0; ce qui suit n’est pas un en-tête DLDI',
+  notHeader: 'signature trouvée, mais ce qui la suit n’est pas un en-tête DLDI',
   stub: 'aucun pilote intégré (le stub par défaut)',
   driver: 'pilote\u00a0: {name} ({ioType}), {io}',
   driverSlots: 'pilote\u00a0: {name} ({ioType}), {io}, {slots}',
@@ -73,32 +73,32 @@
   writesInPlace: 'modifie le fichier directement',
   offersCopy: 'propose une copie modifiée',
   inPlaceNote: '(le navigateur écrit une copie complète du fichier puis la met à sa place\u00a0: il ' +
-    'faut donc autant d’espace libre que la taille de l’image, et cela prend quelques secondes pour ' +
-    'les grosses)',
+    'faut donc autant d’espace libre que la ROM en occupe, et cela prend quelques secondes pour les ' +
+    'grosses)',
 
-  askingPermission: 'demande de l’autorisation d’écrire…',
-  notWrittenClick: 'Non écrit\u00a0: cliquez sur «\u00a0{button}\u00a0» sur cette ligne pour ' +
+  askingPermission: 'demande d’autorisation d’écriture…',
+  notWrittenClick: 'Rien n’a été écrit\u00a0: cliquez sur «\u00a0{button}\u00a0» dans cette ligne pour ' +
     'autoriser l’écriture.',
-  notWrittenDenied: 'Non écrit\u00a0: l’écriture dans l’image n’a pas été autorisée\u00a0; rien n’a ' +
-    'été écrit.',
+  notWrittenDenied: 'Rien n’a été écrit\u00a0: l’écriture dans la ROM n’a pas été autorisée.',
   writing: 'écriture…',
-  notWrittenChanged: 'Non écrit\u00a0: l’image a changé depuis sa lecture\u00a0; rien n’a été écrit',
-  notWrittenFailed: 'Non écrit\u00a0: le fichier n’a pas pu être écrit ({reason})\u00a0; le navigateur ' +
-    'le laisse tel quel',
-  enabledInPlace: 'Activée directement dans le fichier, à {where}.',
-  disabledInPlace: 'Désactivée directement dans le fichier, à {where}.',
-  writtenButEnabled: 'Écrit, mais le fichier se lit maintenant comme activé.',
-  writtenButDisabled: 'Écrit, mais le fichier se lit maintenant comme désactivé.',
+  notWrittenChanged: 'Rien n’a été écrit\u00a0: la ROM a changé depuis sa lecture.',
+  notWrittenFailed: 'Rien n’a été écrit\u00a0: l’écriture du fichier a échoué ({reason})\u00a0; le ' +
+    'navigateur l’a laissé tel quel.',
+  enabledInPlace: 'Activée directement dans le fichier\u00a0: {where}.',
+  disabledInPlace: 'Désactivée directement dans le fichier\u00a0: {where}.',
+  writtenButEnabled: 'Écrit, mais le fichier est maintenant détecté comme activé.',
+  writtenButDisabled: 'Écrit, mais le fichier est maintenant détecté comme désactivé.',
   writtenButNeither: 'Écrit, mais le fichier ne contient plus aucune des deux formes de la signature.',
   writtenButError: 'Écrit, mais le fichier ne peut plus être lu.',
   makingCopy: 'création de la copie…',
-  noCopyChanged: 'Aucune copie créée\u00a0: l’image a changé depuis sa lecture\u00a0; rien n’a été écrit',
-  noCopyUnreadable: 'Aucune copie créée\u00a0: le fichier n’a pas pu être lu\u00a0: il a été déplacé, ' +
-    'modifié ou n’est plus autorisé\u00a0; choisissez-le à nouveau',
+  noCopyChanged: 'Aucune copie créée\u00a0: la ROM a changé depuis sa lecture.',
+  noCopyUnreadable: 'Aucune copie créée\u00a0: le fichier n’a pas pu être lu (il a été déplacé ou ' +
+    'modifié, ou l’accès n’est plus autorisé)\u00a0; choisissez-le à nouveau.',
   offeredEnabled: 'Une copie activée de {name} a été proposée au navigateur en téléchargement\u00a0; ' +
-    'le fichier choisi est toujours désactivé. Le lien l’enregistre à nouveau.',
+    'le fichier choisi est toujours désactivé. Le lien permet d’enregistrer à nouveau la copie.',
   offeredDisabled: 'Une copie désactivée de {name} a été proposée au navigateur en ' +
-    'téléchargement\u00a0; le fichier choisi est toujours activé. Le lien l’enregistre à nouveau.',
+    'téléchargement\u00a0; le fichier choisi est toujours activé. Le lien permet d’enregistrer à ' +
+    'nouveau la copie.',
   readyEnabled: 'Une copie activée de {name} est prête\u00a0: enregistrez-la avec son lien\u00a0; le ' +
     'fichier choisi est toujours désactivé.',
   readyEnabledFolder: 'Une copie activée de {name} est prête\u00a0: enregistrez-la avec son lien ou ' +
@@ -114,71 +114,91 @@
   savedDisabled: 'La copie désactivée a été enregistrée dans {folder}.',
   savedDisabledAs: 'La copie désactivée a été enregistrée dans {folder} sous le nom {saved}, car ' +
     '{name} s’y trouvait déjà.',
-  notSaved: 'Non enregistrée dans {folder}\u00a0: {reason}.',
-  tooManyNames: 'le dossier contient déjà trop de fichiers nommés {name}',
+  notSaved: 'Copie non enregistrée dans {folder}\u00a0: {reason}.',
+  tooManyNames: 'le dossier contient déjà {name} et trop de copies numérotées de ce fichier',
   listEmpty: 'La liste est vide.',
-  coreNoWasm: 'Ce navigateur n’a pas WebAssembly, dont cette page a besoin pour lire les images.',
-  coreFailed: 'Ce navigateur n’a pas lancé le lecteur d’images de la page (son WebAssembly a été refusé ou n’a pas pu être chargé).',
-  coreBrowsers: 'Impossible de choisir des images ici. La page fonctionne dans les versions actuelles de Firefox, Chrome, Edge et Safari (14 ou plus récent, sur iPhone, iPad et Mac), et sigflip existe aussi en ligne de commande.',
-  coreRow: 'non lue\u00a0: ce navigateur ne peut pas faire fonctionner le lecteur d’images de la page (voir la note ci-dessus)',
+  coreNoWasm: 'Ce navigateur ne prend pas en charge WebAssembly, dont cette page a besoin pour lire ' +
+    'les ROM.',
+  coreFailed: 'Ce navigateur n’a pas pu démarrer le module de la page qui lit les ROM (son code ' +
+    'WebAssembly a été bloqué ou n’a pas pu être chargé).',
+  coreBrowsers: 'Impossible de choisir des ROM ici. La page fonctionne dans les versions actuelles de ' +
+    'Firefox, Chrome, Edge et Safari (14 ou plus récent, sur iPhone, iPad et Mac)\u00a0; sinon, ' +
+    'utilisez sigflip en ligne de commande.',
+  coreRow: 'non lue\u00a0: ce navigateur ne peut pas faire fonctionner le module de la page qui lit les ' +
+    'ROM (voir la note ci-dessus)',
   findingAll: 'recherche de toutes les signatures activées…',
-  notWrittenChangedSince: 'Non écrit\u00a0: l’image a changé depuis sa lecture\u00a0; rien n’a été écrit.',
-  notWrittenUnreadable: 'Non écrit\u00a0: le fichier n’a pas pu être lu\u00a0: il a été déplacé, modifié ou n’est plus autorisé\u00a0; choisissez-le à nouveau',
+  notWrittenUnreadable: 'Rien n’a été écrit\u00a0: le fichier n’a pas pu être lu (il a été déplacé ou ' +
+    'modifié, ou l’accès n’est plus autorisé)\u00a0; choisissez-le à nouveau.',
   readySeveral: {
-    many: 'Une copie désactivée de {name} (ses {n} signatures activées ont toutes été désactivées, à {places}) est prête\u00a0: enregistrez-la avec son lien\u00a0; le fichier choisi est toujours activé.',
-    one: 'Une copie désactivée de {name} (ses {n} signatures activées ont toutes été désactivées, à {places}) est prête\u00a0: enregistrez-la avec son lien\u00a0; le fichier choisi est toujours activé.',
-    other: 'Une copie désactivée de {name} (ses {n} signatures activées ont toutes été désactivées, à {places}) est prête\u00a0: enregistrez-la avec son lien\u00a0; le fichier choisi est toujours activé.',
+    many: 'Une copie désactivée de {name} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}) est prête\u00a0: enregistrez-la avec son lien\u00a0; le fichier choisi est toujours activé.',
+    one: 'Une copie désactivée de {name} (toutes les signatures activées ont été désactivées, {n} au total, à l’offset {places}) est prête\u00a0: enregistrez-la avec son lien\u00a0; le fichier choisi est toujours activé.',
+    other: 'Une copie désactivée de {name} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}) est prête\u00a0: enregistrez-la avec son lien\u00a0; le fichier choisi est toujours activé.',
   },
   readySeveralFolder: {
-    many: 'Une copie désactivée de {name} (ses {n} signatures activées ont toutes été désactivées, à {places}) est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le fichier choisi est toujours activé.',
-    one: 'Une copie désactivée de {name} (ses {n} signatures activées ont toutes été désactivées, à {places}) est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le fichier choisi est toujours activé.',
-    other: 'Une copie désactivée de {name} (ses {n} signatures activées ont toutes été désactivées, à {places}) est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le fichier choisi est toujours activé.',
+    many: 'Une copie désactivée de {name} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}) est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le fichier choisi est toujours activé.',
+    one: 'Une copie désactivée de {name} (toutes les signatures activées ont été désactivées, {n} au total, à l’offset {places}) est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le fichier choisi est toujours activé.',
+    other: 'Une copie désactivée de {name} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}) est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le fichier choisi est toujours activé.',
   },
   notWrittenTooMany: {
-    many: 'Non écrit\u00a0: l’image contient plus de {n} signatures activées, plus qu’un clic n’en modifie\u00a0; rien n’a été écrit.',
-    one: 'Non écrit\u00a0: l’image contient plus de {n} signatures activées, plus qu’un clic n’en modifie\u00a0; rien n’a été écrit.',
-    other: 'Non écrit\u00a0: l’image contient plus de {n} signatures activées, plus qu’un clic n’en modifie\u00a0; rien n’a été écrit.',
+    many: 'Rien n’a été écrit\u00a0: la ROM contient plus de signatures activées qu’un seul clic ne peut en modifier (au plus {n}).',
+    one: 'Rien n’a été écrit\u00a0: la ROM contient plus de signatures activées qu’un seul clic ne peut en modifier (au plus {n}).',
+    other: 'Rien n’a été écrit\u00a0: la ROM contient plus de signatures activées qu’un seul clic ne peut en modifier (au plus {n}).',
   },
-  zipNone: 'un zip sans aucune image .nds, .dsi ou .srl\u00a0: rien à basculer',
-  zip7z: 'une archive 7z\u00a0: la page n’ouvre que les zip\u00a0; extrayez-en d’abord l’image',
-  zipRar: 'une archive RAR\u00a0: la page n’ouvre que les zip\u00a0; extrayez-en d’abord l’image',
-  zipSplit: 'une partie d’un zip fractionné\u00a0: la page ne peut pas en réunir les parties\u00a0; extrayez d’abord l’image',
-  zipCutOff: 'le zip est tronqué\u00a0: il s’arrête avant ce qu’annonce son répertoire\u00a0; téléchargez-le à nouveau',
-  zipCorrupt: 'le zip est corrompu\u00a0: son répertoire est incohérent\u00a0; téléchargez-le à nouveau',
-  zipEncrypted: 'l’image est chiffrée dans le zip\u00a0: la page ne peut pas la lire\u00a0; extrayez-la d’abord avec son mot de passe',
-  zipMethod: 'l’image est compressée en {method} dans le zip, ce que la page ne sait pas lire (seulement les images stockées ou compressées en deflate)\u00a0; extrayez-la d’abord',
-  zipNoInflate: 'l’image est compressée en deflate dans le zip, et ce navigateur ne sait pas la décompresser (il n’a pas DecompressionStream)\u00a0; extrayez-la d’abord, ou utilisez un navigateur plus récent',
-  zipCrc: 'l’image du zip ne correspond pas à son CRC-32\u00a0: le zip est corrompu\u00a0; téléchargez-le à nouveau',
+  noCopyTooMany: {
+    many: 'Aucune copie créée\u00a0: la ROM contient plus de signatures activées qu’un seul clic ne peut en modifier (au plus {n}).',
+    one: 'Aucune copie créée\u00a0: la ROM contient plus de signatures activées qu’un seul clic ne peut en modifier (au plus {n}).',
+    other: 'Aucune copie créée\u00a0: la ROM contient plus de signatures activées qu’un seul clic ne peut en modifier (au plus {n}).',
+  },
+  zipNone: 'un zip sans aucune ROM .nds, .dsi ou .srl\u00a0: rien à modifier',
+  zip7z: 'une archive 7z\u00a0: la page n’ouvre que les zip\u00a0; extrayez-en d’abord la ROM',
+  zipRar: 'une archive RAR\u00a0: la page n’ouvre que les zip\u00a0; extrayez-en d’abord la ROM',
+  zipSplit: 'un morceau d’un zip découpé en plusieurs parties\u00a0: la page ne peut pas les ' +
+    'réunir\u00a0; extrayez d’abord la ROM',
+  zipCutOff: 'le zip est tronqué\u00a0: il s’arrête avant l’endroit qu’indique son répertoire ' +
+    'central\u00a0; téléchargez-le à nouveau',
+  zipCorrupt: 'le zip est corrompu\u00a0: son répertoire central est incohérent\u00a0; téléchargez-le à ' +
+    'nouveau',
+  zipEncrypted: 'la ROM est chiffrée dans le zip\u00a0: la page ne peut pas la lire\u00a0; extrayez-la ' +
+    'd’abord avec son mot de passe',
+  zipMethod: 'la ROM est compressée en {method} dans le zip, une méthode que la page ne sait pas lire ' +
+    '(elle ne lit que les fichiers stockés ou compressés en deflate)\u00a0; extrayez-la d’abord',
+  zipMethodNumber: 'la ROM est compressée dans le zip avec la méthode n°\u00a0{number}, que la page ne ' +
+    'connaît pas (elle ne lit que les fichiers stockés ou compressés en deflate)\u00a0; extrayez-la d’abord',
+  zipNoInflate: 'la ROM est compressée en deflate dans le zip, et ce navigateur ne sait pas la ' +
+    'décompresser\u00a0; extrayez-la d’abord, ou mettez à jour le navigateur',
+  zipCrc: 'la ROM du zip ne correspond pas à son CRC-32\u00a0: le zip est corrompu\u00a0; ' +
+    'téléchargez-le à nouveau',
   zipShort: {
-    many: 'l’image du zip s’arrête avant les {n} d’octets annoncés par le zip\u00a0: le zip est corrompu\u00a0; téléchargez-le à nouveau',
-    one: 'l’image du zip s’arrête avant l’octet annoncé par le zip ({n} octet)\u00a0: le zip est corrompu\u00a0; téléchargez-le à nouveau',
-    other: 'l’image du zip s’arrête avant les {n} octets annoncés par le zip\u00a0: le zip est corrompu\u00a0; téléchargez-le à nouveau',
+    many: 'la ROM est plus courte que la taille déclarée dans le zip ({n}\u00a0d’octets)\u00a0: le zip est corrompu\u00a0; téléchargez-le à nouveau',
+    one: 'la ROM est plus courte que la taille déclarée dans le zip ({n}\u00a0octet)\u00a0: le zip est corrompu\u00a0; téléchargez-le à nouveau',
+    other: 'la ROM est plus courte que la taille déclarée dans le zip ({n}\u00a0octets)\u00a0: le zip est corrompu\u00a0; téléchargez-le à nouveau',
   },
   zipPastSize: {
-    many: 'l’image du zip dépasse à la décompression les {n} d’octets annoncés par le zip\u00a0; la lecture s’est arrêtée là (un zip corrompu ou une bombe zip)',
-    one: 'l’image du zip dépasse à la décompression l’octet annoncé par le zip ({n} octet)\u00a0; la lecture s’est arrêtée là (un zip corrompu ou une bombe zip)',
-    other: 'l’image du zip dépasse à la décompression les {n} octets annoncés par le zip\u00a0; la lecture s’est arrêtée là (un zip corrompu ou une bombe zip)',
+    many: 'à la décompression, la ROM dépasse la taille déclarée dans le zip ({n}\u00a0d’octets)\u00a0; la lecture s’est arrêtée là (zip corrompu ou bombe zip)',
+    one: 'à la décompression, la ROM dépasse la taille déclarée dans le zip ({n}\u00a0octet)\u00a0; la lecture s’est arrêtée là (zip corrompu ou bombe zip)',
+    other: 'à la décompression, la ROM dépasse la taille déclarée dans le zip ({n}\u00a0octets)\u00a0; la lecture s’est arrêtée là (zip corrompu ou bombe zip)',
   },
-  zipData: 'les données compressées de l’image dans le zip sont corrompues\u00a0; téléchargez-le à nouveau',
-  noSpace: 'il n’y a pas assez d’espace libre pour décompresser l’image et en faire la copie',
-  offersZipCopy: 'propose une copie modifiée de l’image contenue dans le zip\u00a0; le zip reste intact',
+  zipData: 'les données compressées de la ROM dans le zip sont corrompues\u00a0; téléchargez à nouveau ' +
+    'le zip',
+  noSpace: 'il n’y a pas assez d’espace libre pour décompresser la ROM et en faire la copie',
+  offersZipCopy: 'propose une copie modifiée de la ROM contenue dans le zip\u00a0; le zip reste intact',
   rowInZip: '{name} dans {zip}',
-  noCopyBecause: 'Aucune copie créée\u00a0: {reason}',
-  offeredEnabledZip: 'Une copie activée de {name}, l’image contenue dans {zip}, a été proposée au navigateur en téléchargement\u00a0; le zip reste intact et l’image qu’il contient est toujours désactivée. Le lien l’enregistre à nouveau.',
-  readyEnabledZip: 'Une copie activée de {name}, l’image contenue dans {zip}, est prête\u00a0: enregistrez-la avec son lien\u00a0; le zip reste intact et l’image qu’il contient est toujours désactivée.',
-  readyEnabledFolderZip: 'Une copie activée de {name}, l’image contenue dans {zip}, est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le zip reste intact et l’image qu’il contient est toujours désactivée.',
-  offeredDisabledZip: 'Une copie désactivée de {name}, l’image contenue dans {zip}, a été proposée au navigateur en téléchargement\u00a0; le zip reste intact et l’image qu’il contient est toujours activée. Le lien l’enregistre à nouveau.',
-  readyDisabledZip: 'Une copie désactivée de {name}, l’image contenue dans {zip}, est prête\u00a0: enregistrez-la avec son lien\u00a0; le zip reste intact et l’image qu’il contient est toujours activée.',
-  readyDisabledFolderZip: 'Une copie désactivée de {name}, l’image contenue dans {zip}, est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le zip reste intact et l’image qu’il contient est toujours activée.',
+  noCopyBecause: 'Aucune copie créée\u00a0: {reason}.',
+  offeredEnabledZip: 'Une copie activée de {name}, la ROM contenue dans {zip}, a été proposée au navigateur en téléchargement\u00a0; le zip reste intact et la ROM qu’il contient est toujours désactivée. Le lien permet d’enregistrer à nouveau la copie.',
+  readyEnabledZip: 'Une copie activée de {name}, la ROM contenue dans {zip}, est prête\u00a0: enregistrez-la avec son lien\u00a0; le zip reste intact et la ROM qu’il contient est toujours désactivée.',
+  readyEnabledFolderZip: 'Une copie activée de {name}, la ROM contenue dans {zip}, est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le zip reste intact et la ROM qu’il contient est toujours désactivée.',
+  offeredDisabledZip: 'Une copie désactivée de {name}, la ROM contenue dans {zip}, a été proposée au navigateur en téléchargement\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée. Le lien permet d’enregistrer à nouveau la copie.',
+  readyDisabledZip: 'Une copie désactivée de {name}, la ROM contenue dans {zip}, est prête\u00a0: enregistrez-la avec son lien\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée.',
+  readyDisabledFolderZip: 'Une copie désactivée de {name}, la ROM contenue dans {zip}, est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée.',
   readySeveralZip: {
-    many: 'Une copie désactivée de {name}, l’image contenue dans {zip} (ses {n} signatures activées ont toutes été désactivées, à {places}), est prête\u00a0: enregistrez-la avec son lien\u00a0; le zip reste intact et l’image qu’il contient est toujours activée.',
-    one: 'Une copie désactivée de {name}, l’image contenue dans {zip} (ses {n} signatures activées ont toutes été désactivées, à {places}), est prête\u00a0: enregistrez-la avec son lien\u00a0; le zip reste intact et l’image qu’il contient est toujours activée.',
-    other: 'Une copie désactivée de {name}, l’image contenue dans {zip} (ses {n} signatures activées ont toutes été désactivées, à {places}), est prête\u00a0: enregistrez-la avec son lien\u00a0; le zip reste intact et l’image qu’il contient est toujours activée.',
+    many: 'Une copie désactivée de {name}, la ROM contenue dans {zip} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}), est prête\u00a0: enregistrez-la avec son lien\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée.',
+    one: 'Une copie désactivée de {name}, la ROM contenue dans {zip} (toutes les signatures activées ont été désactivées, {n} au total, à l’offset {places}), est prête\u00a0: enregistrez-la avec son lien\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée.',
+    other: 'Une copie désactivée de {name}, la ROM contenue dans {zip} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}), est prête\u00a0: enregistrez-la avec son lien\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée.',
   },
   readySeveralFolderZip: {
-    many: 'Une copie désactivée de {name}, l’image contenue dans {zip} (ses {n} signatures activées ont toutes été désactivées, à {places}), est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le zip reste intact et l’image qu’il contient est toujours activée.',
-    one: 'Une copie désactivée de {name}, l’image contenue dans {zip} (ses {n} signatures activées ont toutes été désactivées, à {places}), est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le zip reste intact et l’image qu’il contient est toujours activée.',
-    other: 'Une copie désactivée de {name}, l’image contenue dans {zip} (ses {n} signatures activées ont toutes été désactivées, à {places}), est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le zip reste intact et l’image qu’il contient est toujours activée.',
+    many: 'Une copie désactivée de {name}, la ROM contenue dans {zip} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}), est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée.',
+    one: 'Une copie désactivée de {name}, la ROM contenue dans {zip} (toutes les signatures activées ont été désactivées, {n} au total, à l’offset {places}), est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée.',
+    other: 'Une copie désactivée de {name}, la ROM contenue dans {zip} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}), est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée.',
   },
   announce: '{name}\u00a0: {text}',
   statusDriver: '{status}\u00a0; {driver}',
@@ -187,9 +207,9 @@
   unitDsiEnhanced: 'amélioré pour DSi',
   unitDsiOnly: 'DSi uniquement',
   iconOf: 'Icône de {name}',
-  notNds: 'Ce n’est pas une image DS\u00a0: elle ne commence pas par un en-tête DS, il n’y a donc ni icône ni titre à afficher.',
+  notNds: 'Ce n’est pas une ROM DS\u00a0: elle ne commence pas par un en-tête DS, il n’y a donc ni icône ni titre à afficher.',
   headerCrcBad: 'Le CRC de l’en-tête ne correspond pas\u00a0: l’en-tête est peut-être endommagé.',
-  bannerNone: 'Cette image n’a pas de bannière\u00a0: ni icône ni titre à afficher.',
+  bannerNone: 'Cette ROM n’a pas de bannière\u00a0: ni icône ni titre à afficher.',
   bannerPastEnd: 'L’en-tête indique une bannière au-delà de la fin du fichier\u00a0: ni icône ni titre à afficher.',
   bannerInHeader: 'L’en-tête indique une bannière à l’intérieur de l’en-tête lui-même\u00a0: ni icône ni titre à afficher.',
   bannerCutShort: 'La bannière est tronquée\u00a0: elle s’arrête avant la fin des parties qu’annonce sa version.',
@@ -201,7 +221,7 @@
   // A cart's driver (patch.js).
   chooseDriver: 'Choisir un pilote (.dldi)…',
   readingDriver: 'lecture du pilote…',
-  driverChosen: '{file}\u00a0: {driver}\u00a0; il lui faut {size} dans la zone DLDI d’une image.',
+  driverChosen: '{file}\u00a0: {driver}\u00a0; il lui faut {size} dans la zone DLDI d’une ROM.',
   notDriver: '{name} n’est pas un pilote DLDI\u00a0: {reason}.',
   driverUnreadable: 'le fichier n’a pas pu être lu',
   driverLarge: 'il est plus gros que n’importe quel pilote (plus de 16\u00a0Mio)',
@@ -209,36 +229,36 @@
   driverNoHeader: 'il ne commence pas par un en-tête DLDI',
   driverVersion: 'sa version DLDI n’est pas 1',
   driverSectionOrder: 'sa section {section} se termine avant de commencer',
-  driverSectionOutside: 'sa section {section} déborde de ses {size}',
+  driverSectionOutside: 'sa section {section} déborde de la taille qu’il déclare ({size})',
   driverTiny: 'ses données sont plus courtes que son propre en-tête',
   driverBssOverlap: 'sa section BSS chevauche ses données',
   driverCut: 'le fichier est plus court que les données du pilote',
   putIn: 'Intégrer {driver}',
-  putInAll: 'Intégrer {driver} dans toutes les images',
-  patchDisabled: 'Impossible d’intégrer un pilote\u00a0: la signature DLDI à {where} est désactivée\u00a0; activez-la d’abord.',
-  patchUnaligned: 'Impossible d’intégrer un pilote\u00a0: l’en-tête DLDI à {where} n’est pas à une position multiple de 4, là où les loaders le cherchent.',
-  patchHeaderCut: 'Impossible d’intégrer un pilote\u00a0: le fichier se termine au milieu de l’en-tête DLDI à {where}.',
-  patchNotHeader: 'Impossible d’intégrer un pilote\u00a0: la signature à {where} n’est pas le début d’un en-tête DLDI de version 1.',
-  patchNoRoom: 'Pas assez de place pour ce pilote\u00a0: il lui faut {need} et la zone DLDI de l’image n’a de place que pour {room}.',
+  putInAll: 'Intégrer {driver} dans toutes les ROM',
+  patchDisabled: 'Impossible d’intégrer un pilote\u00a0: la signature DLDI à l’offset {where} est désactivée\u00a0; activez-la d’abord.',
+  patchUnaligned: 'Impossible d’intégrer un pilote\u00a0: l’en-tête DLDI à l’offset {where} n’est pas aligné sur un multiple de 4, or c’est là que les loaders le cherchent.',
+  patchHeaderCut: 'Impossible d’intégrer un pilote\u00a0: le fichier se termine au milieu de l’en-tête DLDI à l’offset {where}.',
+  patchNotHeader: 'Impossible d’intégrer un pilote\u00a0: la signature à l’offset {where} n’est pas le début d’un en-tête DLDI de version 1.',
+  patchNoRoom: 'Pas assez de place pour ce pilote\u00a0: il lui faut {need} et la zone DLDI de la ROM n’a de place que pour {room}.',
   patchFileEnds: 'Pas assez de place pour ce pilote\u00a0: il lui faut {need} et le fichier se termine {left} après l’en-tête DLDI.',
-  patchAlready: 'L’image contient déjà «\u00a0{driver}\u00a0»\u00a0: rien n’a été écrit.',
-  patchedInPlace: 'Intégré directement dans le fichier, à {where}\u00a0: l’image contient maintenant «\u00a0{driver}\u00a0».',
-  patchedButReads: 'Écrit à {where}, mais l’image est maintenant détectée ainsi\u00a0: {now}',
+  patchAlready: 'La ROM contient déjà «\u00a0{driver}\u00a0»\u00a0: rien n’a été écrit.',
+  patchedInPlace: 'Intégré directement dans le fichier, à l’offset {where}\u00a0: la ROM contient maintenant «\u00a0{driver}\u00a0».',
+  patchedButReads: 'Écrit à l’offset {where}, mais la ROM est maintenant détectée autrement ({now}).',
   patchWas: 'Il remplace «\u00a0{was}\u00a0».',
-  patchOffered: 'Une copie de {name} avec «\u00a0{driver}\u00a0» a été proposée au navigateur en téléchargement\u00a0; {name} lui-même n’est pas modifié. Le lien permet de l’enregistrer à nouveau.',
-  patchOfferedZip: 'Une copie de {name}, l’image contenue dans {zip}, avec «\u00a0{driver}\u00a0» a été proposée au navigateur en téléchargement\u00a0; le zip reste intact. Le lien permet de l’enregistrer à nouveau.',
+  patchOffered: 'Une copie de {name} avec «\u00a0{driver}\u00a0» a été proposée au navigateur en téléchargement\u00a0; {name} lui-même n’est pas modifié. Le lien permet d’enregistrer à nouveau la copie.',
+  patchOfferedZip: 'Une copie de {name}, la ROM contenue dans {zip}, avec «\u00a0{driver}\u00a0» a été proposée au navigateur en téléchargement\u00a0; le zip reste intact. Le lien permet d’enregistrer à nouveau la copie.',
   patchReady: 'Une copie de {name} avec «\u00a0{driver}\u00a0» est prête\u00a0: enregistrez-la avec son lien\u00a0; {name} lui-même n’est pas modifié.',
   patchReadyFolder: 'Une copie de {name} avec «\u00a0{driver}\u00a0» est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; {name} lui-même n’est pas modifié.',
-  patchReadyZip: 'Une copie de {name}, l’image contenue dans {zip}, avec «\u00a0{driver}\u00a0» est prête\u00a0: enregistrez-la avec son lien\u00a0; le zip reste intact.',
-  patchReadyFolderZip: 'Une copie de {name}, l’image contenue dans {zip}, avec «\u00a0{driver}\u00a0» est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le zip reste intact.',
+  patchReadyZip: 'Une copie de {name}, la ROM contenue dans {zip}, avec «\u00a0{driver}\u00a0» est prête\u00a0: enregistrez-la avec son lien\u00a0; le zip reste intact.',
+  patchReadyFolderZip: 'Une copie de {name}, la ROM contenue dans {zip}, avec «\u00a0{driver}\u00a0» est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le zip reste intact.',
   savePatched: 'Enregistrer la copie avec le pilote',
   savedPatched: 'La copie avec «\u00a0{driver}\u00a0» a été enregistrée dans {folder}.',
   savedPatchedAs: 'La copie avec «\u00a0{driver}\u00a0» a été enregistrée dans {folder} sous le nom {saved}, car {name} s’y trouvait déjà.',
   saveDriver: 'Enregistrer ce pilote (.dldi)',
   takingOut: 'extraction du pilote…',
   takenOut: 'Le pilote «\u00a0{driver}\u00a0» que contient {name} a été proposé au navigateur en téléchargement, sous le nom {file}.',
-  takeOutNot: 'Impossible d’extraire le pilote\u00a0: la zone DLDI ne contient pas de pilote valide\u00a0: {reason}.',
+  takeOutNot: 'Impossible d’extraire le pilote\u00a0: la zone DLDI ne contient pas de pilote valide ({reason}).',
   takeOutCut: 'Impossible d’extraire le pilote\u00a0: le fichier se termine avant la fin des données du pilote.',
-  takeOutChanged: 'Impossible d’extraire le pilote\u00a0: l’image a changé depuis sa lecture.',
-  takeOutUnreadable: 'Impossible d’extraire le pilote\u00a0: le fichier n’a pas pu être lu (déplacé, modifié ou accès retiré)\u00a0; choisissez-le à nouveau.',
+  takeOutChanged: 'Impossible d’extraire le pilote\u00a0: la ROM a changé depuis sa lecture.',
+  takeOutUnreadable: 'Impossible d’extraire le pilote\u00a0: le fichier n’a pas pu être lu (il a été déplacé ou modifié, ou l’accès n’est plus autorisé)\u00a0; choisissez-le à nouveau.',
 };
