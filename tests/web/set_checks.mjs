@@ -89,8 +89,38 @@ export default async function setChecks(b, t) {
       await b.click(button);
       await b.settled(cases.length + 1);
       const [last] = (await b.rows()).slice(-1);
-      t.check('set disable, 65 enabled signatures: no copy, and the row says why', [null, true],
-        [last.save, last.message.includes('more than 64 enabled signatures')]);
+      t.check('set disable, 65 enabled signatures: no copy, and the row says why', [null,
+        'No copy made: the ROM holds more than 64 enabled signatures, more than one click can change.'],
+      [last.save, last.message]);
+
+      // The second, whole read shows its progress on the row's bar, as the
+      // first read does: every value the bar is given, with what the row says.
+      const long = path.join(folder, 'long read.nds');
+      const size = 40 * t.MIB + 3;
+      fs.writeFileSync(long, build(t, size, [['E', 512], ['E', 33 * t.MIB]]));
+      await b.goto(`${t.origin}/index.html`);
+      await b.pick([long]);
+      await b.settled(1);
+      await b.run(() => {
+        window.barSeen = [];
+        const value = Object.getOwnPropertyDescriptor(HTMLProgressElement.prototype, 'value');
+        Object.defineProperty(HTMLProgressElement.prototype, 'value', {configurable: true, get: value.get,
+          set(n) {
+            value.set.call(this, n);
+            window.barSeen.push([n, this.max, this.closest('li').querySelector('.message').textContent]);
+          }});
+      });
+      await b.click(button);
+      await b.settled(1);
+      const seen = await b.run(() => window.barSeen);
+      const [row] = await b.rows();
+      t.check('set disable, a whole read again: the bar goes from 0 to the size, rising, while the row ' +
+        'says so', [true, 0, size, true, true, null],
+      [seen.length > 2, seen[0] && seen[0][0], seen.length && seen[seen.length - 1][0],
+        seen.every(([n, max], i) => max === size && (i === 0 || n >= seen[i - 1][0])),
+        seen.every(([, , said]) => said === 'finding every enabled signature…'),
+        await b.run(() => (document.querySelector('#files li progress').hidden ? null : 'shown'))]);
+      t.check('set disable, a whole read again: both signatures disabled in the copy', 'long read.nds', row.save);
     }
 
     // Handles the page can write to: in place, as the command writes.

@@ -19,16 +19,16 @@
   clear: 'Vaciar la lista',
   pickedImages: 'ROMs elegidas',
   licence: 'Licencia MIT',
-  offlineOnce: 'funciona sin conexión una vez cargada',
+  offlineOnce: 'funciona sin conexión tras la primera carga',
 
   wayPickDrop: 'Las ROMs abiertas con «{open}» o arrastradas aquí se modifican directamente: solo ' +
-    'cambian cuatro bytes del archivo (cuatro por firma). Para las elegidas con «{choose}» se prepara ' +
+    'cambian los cuatro bytes de cada firma. Para las elegidas con «{choose}» se prepara ' +
     'una copia modificada que puedes guardar con el mismo nombre; el archivo elegido no se modifica.',
-  wayPick: 'Las ROMs abiertas con «{open}» se modifican directamente: solo cambian cuatro bytes del ' +
-    'archivo (cuatro por firma). Para las elegidas con «{choose}» se prepara una copia modificada que ' +
+  wayPick: 'Las ROMs abiertas con «{open}» se modifican directamente: solo cambian los cuatro ' +
+    'bytes de cada firma. Para las elegidas con «{choose}» se prepara una copia modificada que ' +
     'puedes guardar con el mismo nombre; el archivo elegido no se modifica.',
-  wayDrop: 'Las ROMs arrastradas aquí se modifican directamente: solo cambian cuatro bytes del archivo ' +
-    '(cuatro por firma). Para las elegidas con «{choose}» se prepara una copia modificada que puedes ' +
+  wayDrop: 'Las ROMs arrastradas aquí se modifican directamente: solo cambian los cuatro bytes ' +
+    'de cada firma. Para las elegidas con «{choose}» se prepara una copia modificada que puedes ' +
     'guardar con el mismo nombre; el archivo elegido no se modifica.',
   wayNone: 'Este navegador no puede escribir en tus archivos: cada clic prepara una copia modificada ' +
     'que puedes guardar con el mismo nombre; el archivo elegido no se modifica.',
@@ -70,8 +70,8 @@
   readingName: 'Leyendo {name}',
   writesInPlace: 'modifica el propio archivo',
   offersCopy: 'ofrece una copia modificada',
-  inPlaceNote: '(el navegador escribe una copia completa del archivo y la cambia por el original, así ' +
-    'que necesita tanto espacio libre como ocupa la ROM, y con las grandes tarda unos segundos)',
+  inPlaceNote: '(el navegador escribe una copia completa del archivo y luego sustituye el original ' +
+    'por ella, así que necesita tanto espacio libre como ocupa la ROM, y con las grandes tarda unos segundos)',
 
   askingPermission: 'pidiendo permiso para escribir…',
   notWrittenClick: 'No se escribió nada: pulsa «{button}» en esta fila para permitir la escritura.',
@@ -85,7 +85,7 @@
   writtenButEnabled: 'Se escribió, pero ahora el archivo aparece como activado.',
   writtenButDisabled: 'Se escribió, pero ahora el archivo aparece como desactivado.',
   writtenButNeither: 'Se escribió, pero ahora el archivo no tiene la firma ni activada ni desactivada.',
-  writtenButError: 'Se escribió, pero ahora el archivo ya no se puede leer.',
+  writtenButError: 'Se escribió, pero el archivo ya no se puede leer.',
   makingCopy: 'creando la copia…',
   noCopyChanged: 'No se creó ninguna copia: la ROM cambió desde que se leyó.',
   noCopyUnreadable: 'No se creó ninguna copia: no se pudo leer el archivo (se movió o cambió, o ya no ' +
@@ -145,13 +145,13 @@
   zip7z: 'un archivo comprimido 7z: la página solo abre archivos zip; extrae primero la ROM',
   zipRar: 'un archivo comprimido RAR: la página solo abre archivos zip; extrae primero la ROM',
   zipSplit: 'una parte de un zip dividido: la página no puede unir sus partes; extrae primero la ROM',
-  zipCutOff: 'el zip está incompleto: termina antes de donde apunta su directorio; vuelve a descargarlo',
+  zipCutOff: 'el zip está incompleto: termina antes del punto al que apunta su directorio; vuelve a descargarlo',
   zipCorrupt: 'el zip está dañado: su directorio no es coherente; vuelve a descargarlo',
   zipEncrypted: 'la ROM está cifrada en el zip: la página no puede leerla; extráela primero con su contraseña',
   zipMethod: 'la ROM está comprimida en el zip con {method}, un método que la página no puede leer (solo ' +
     'lee archivos sin comprimir o comprimidos con deflate); extráela primero',
   zipMethodNumber: 'la ROM está comprimida en el zip con el método número {number}, que la página no ' +
-    'conoce (solo lee archivos sin comprimir o comprimidos con deflate); extráela primero',
+    'puede leer (solo lee archivos sin comprimir o comprimidos con deflate); extráela primero',
   zipNoInflate: 'la ROM está comprimida con deflate en el zip y este navegador no puede descomprimirla; ' +
     'extráela primero o actualiza el navegador',
   zipCrc: 'la ROM del zip no coincide con su CRC-32: el zip está dañado; vuelve a descargarlo',
@@ -198,7 +198,7 @@
   bannerNone: 'Esta ROM no tiene banner: no hay icono ni título que mostrar.',
   bannerPastEnd: 'La cabecera apunta a un banner más allá del final del archivo: no hay icono ni título que mostrar.',
   bannerInHeader: 'La cabecera apunta a un banner dentro de la propia cabecera: no hay icono ni título que mostrar.',
-  bannerCutShort: 'El banner está cortado: termina antes de lo que indica su versión.',
+  bannerCutShort: 'El banner está incompleto: es más corto de lo que requiere su versión.',
   bannerUnknown: 'La versión del banner ({version}) es desconocida: no hay icono ni título que mostrar.',
   bannerBad: 'El CRC del banner no coincide: no se muestran su icono ni sus títulos.',
   bannerChineseBad: 'El CRC del título en chino no coincide: no se muestra.',
@@ -209,28 +209,28 @@
   readingDriver: 'leyendo el driver…',
   driverChosen: '{file}: {driver}; necesita {size} en el área DLDI de una ROM.',
   notDriver: '{name} no es un driver DLDI: {reason}.',
-  driverUnreadable: 'no se pudo leer el archivo',
-  driverLarge: 'es más grande que cualquier driver (más de 16 MiB)',
+  driverNotRead: 'No se pudo leer {name}: se movió o cambió, o ya no hay permiso para acceder a él; vuelve a elegirlo.',
+  driverLarge: 'ocupa más de 16 MiB, más que cualquier driver',
   driverShort: 'es más corto que una cabecera DLDI',
   driverNoHeader: 'no empieza con una cabecera DLDI',
   driverVersion: 'su versión de DLDI no es la 1',
   driverSectionOrder: 'su sección {section} termina antes de empezar',
-  driverSectionOutside: 'su sección {section} queda fuera de su tamaño ({size})',
+  driverSectionOutside: 'su sección {section} queda fuera de su tamaño declarado ({size})',
   driverTiny: 'sus datos son más cortos que su propia cabecera',
   driverBssOverlap: 'su sección BSS se solapa con sus datos',
   driverCut: 'el archivo es más corto que los datos del driver',
   putIn: 'Parchear con {driver}',
   putInAll: 'Parchear todas con {driver}',
   patchDisabled: 'No se puede parchear: la firma DLDI en {where} está desactivada; actívala primero.',
-  patchUnaligned: 'No se puede parchear: la cabecera DLDI en {where} no está en un múltiplo de 4, que es donde la buscan los loaders.',
+  patchUnaligned: 'No se puede parchear: la cabecera DLDI en {where} no está en un offset múltiplo de 4, que es donde la buscan los loaders.',
   patchHeaderCut: 'No se puede parchear: el archivo termina dentro de la cabecera DLDI en {where}.',
   patchNotHeader: 'No se puede parchear: la firma en {where} no inicia una cabecera DLDI de versión 1.',
   patchNoRoom: 'No hay espacio para este driver: necesita {need} y el área DLDI de la ROM solo tiene {room}.',
   patchFileEnds: 'No hay espacio para este driver: necesita {need} y el archivo termina {left} después de la cabecera DLDI.',
   patchAlready: 'La ROM ya lleva «{driver}»: no se escribió nada.',
-  patchedInPlace: 'Parcheado directamente en el archivo, en {where}: la ROM ahora lleva «{driver}».',
+  patchedInPlace: 'Se parcheó directamente en el archivo, en {where}: ahora la ROM lleva «{driver}».',
   patchedButReads: 'Se escribió en {where}, pero al volver a leerla la ROM aparece distinta ({now}).',
-  patchWas: 'Sustituye a «{was}».',
+  patchWas: 'El driver anterior era «{was}».',
   patchOffered: 'Se ofreció al navegador una copia de {name} con «{driver}» para descargarla; {name} no se modificó. Puedes volver a guardarla desde el enlace.',
   patchOfferedZip: 'Se ofreció al navegador una copia de {name}, la ROM dentro de {zip}, con «{driver}» para descargarla; el zip no se modificó. Puedes volver a guardarla desde el enlace.',
   patchReady: 'La copia de {name} con «{driver}» está lista: guárdala desde su enlace; {name} no se modificó.',

@@ -23,13 +23,13 @@
   offlineOnce: 'funziona offline dopo il primo caricamento',
 
   wayPickDrop: 'Le ROM aperte con «{open}» o trascinate qui vengono modificate direttamente nel file: ' +
-    'cambiano solo quattro byte (quattro per firma). Per le ROM scelte con «{choose}» viene preparata ' +
+    'cambiano solo i quattro byte di ciascuna firma. Per le ROM scelte con «{choose}» viene preparata ' +
     'una copia modificata da salvare con lo stesso nome, e il file scelto non viene toccato.',
-  wayPick: 'Le ROM aperte con «{open}» vengono modificate direttamente nel file: cambiano solo quattro ' +
-    'byte (quattro per firma). Per le ROM scelte con «{choose}» viene preparata una copia modificata da ' +
+  wayPick: 'Le ROM aperte con «{open}» vengono modificate direttamente nel file: cambiano solo i quattro ' +
+    'byte di ciascuna firma. Per le ROM scelte con «{choose}» viene preparata una copia modificata da ' +
     'salvare con lo stesso nome, e il file scelto non viene toccato.',
-  wayDrop: 'Le ROM trascinate qui vengono modificate direttamente nel file: cambiano solo quattro byte ' +
-    '(quattro per firma). Per le ROM scelte con «{choose}» viene preparata una copia modificata da ' +
+  wayDrop: 'Le ROM trascinate qui vengono modificate direttamente nel file: cambiano solo i quattro ' +
+    'byte di ciascuna firma. Per le ROM scelte con «{choose}» viene preparata una copia modificata da ' +
     'salvare con lo stesso nome, e il file scelto non viene toccato.',
   wayNone: 'Questo browser non può scrivere nei tuoi file: ogni clic prepara una copia modificata da ' +
     'salvare con lo stesso nome, e il file scelto non viene toccato.',
@@ -47,7 +47,7 @@
   unreadable: 'impossibile leggere il file: è stato spostato o modificato, oppure l’accesso non è più ' +
     'consentito; sceglilo di nuovo',
   noMemory: 'memoria insufficiente per leggere la ROM',
-  folder: 'una cartella non viene aperta: trascina direttamente le ROM che contiene',
+  folder: 'cartella non aperta: trascina le ROM che contiene',
   bytes: {one: '{n} byte', many: '{n} di byte', other: '{n} byte'},
   sizeMiB: '{bytes} ({mib} MiB)',
 
@@ -147,7 +147,7 @@
   zipCorrupt: 'lo zip è danneggiato: il suo indice non è coerente; scaricalo di nuovo',
   zipEncrypted: 'la ROM nello zip è cifrata: la pagina non può leggerla; estraila prima con la sua password',
   zipMethod: 'la ROM nello zip è compressa con {method}, un metodo che la pagina non sa leggere (legge solo file non compressi o compressi con deflate); estraila prima',
-  zipMethodNumber: 'la ROM nello zip è compressa con il metodo numero {number}, che la pagina non conosce (legge solo file non compressi o compressi con deflate); estraila prima',
+  zipMethodNumber: 'la ROM nello zip è compressa con il metodo numero {number}, un metodo che la pagina non sa leggere (legge solo file non compressi o compressi con deflate); estraila prima',
   zipNoInflate: 'la ROM nello zip è compressa con deflate, e questo browser non sa decomprimerla; estraila prima, o aggiorna il browser',
   zipCrc: 'la ROM nello zip non corrisponde al suo CRC-32: lo zip è danneggiato; scaricalo di nuovo',
   zipShort: {
@@ -193,7 +193,7 @@
   bannerNone: 'Questa ROM non ha un banner: nessuna icona né titolo da mostrare.',
   bannerPastEnd: 'L’header punta a un banner oltre la fine del file: nessuna icona né titolo da mostrare.',
   bannerInHeader: 'L’header punta a un banner all’interno dell’header stesso: nessuna icona né titolo da mostrare.',
-  bannerCutShort: 'Il banner è troncato: finisce prima della fine delle parti previste dalla sua versione.',
+  bannerCutShort: 'Il banner è troncato: è più corto di quanto richiesto dalla sua versione.',
   bannerUnknown: 'La versione del banner ({version}) è sconosciuta: nessuna icona né titolo da mostrare.',
   bannerBad: 'Il CRC del banner non corrisponde: la sua icona e i suoi titoli non vengono mostrati.',
   bannerChineseBad: 'Il CRC del titolo in cinese non corrisponde: non viene mostrato.',
@@ -204,28 +204,28 @@
   readingDriver: 'lettura del driver…',
   driverChosen: '{file}: {driver}; richiede {size} nell’area DLDI di una ROM.',
   notDriver: '{name} non è un driver DLDI: {reason}.',
-  driverUnreadable: 'impossibile leggere il file',
-  driverLarge: 'è più grande di qualsiasi driver (oltre 16 MiB)',
+  driverNotRead: 'Impossibile leggere {name}: il file è stato spostato o modificato, oppure l’accesso non è più consentito; sceglilo di nuovo.',
+  driverLarge: 'supera i 16 MiB, più di qualsiasi driver',
   driverShort: 'è più corto di un header DLDI',
   driverNoHeader: 'non inizia con un header DLDI',
   driverVersion: 'la sua versione DLDI non è 1',
   driverSectionOrder: 'la sua sezione {section} finisce prima di iniziare',
-  driverSectionOutside: 'la sua sezione {section} va oltre la dimensione del driver ({size})',
+  driverSectionOutside: 'la sua sezione {section} non rientra nella dimensione dichiarata del driver ({size})',
   driverTiny: 'i suoi dati sono più corti del suo stesso header',
   driverBssOverlap: 'la sua sezione BSS si sovrappone ai dati',
   driverCut: 'il file è più corto dei dati del driver',
   putIn: 'Applica {driver}',
   putInAll: 'Applica {driver} a tutte',
   patchDisabled: 'Impossibile applicare un driver: la firma DLDI all’offset {where} è disattivata; attivala prima.',
-  patchUnaligned: 'Impossibile applicare un driver: l’header DLDI all’offset {where} non si trova in una posizione multipla di 4, dove lo cercano i loader.',
+  patchUnaligned: 'Impossibile applicare un driver: l’header DLDI all’offset {where} non si trova a un offset multiplo di 4, dove lo cercano i loader.',
   patchHeaderCut: 'Impossibile applicare un driver: il file finisce a metà dell’header DLDI all’offset {where}.',
-  patchNotHeader: 'Impossibile applicare un driver: la firma all’offset {where} non apre un header DLDI di versione 1.',
+  patchNotHeader: 'Impossibile applicare un driver: la firma all’offset {where} non è l’inizio di un header DLDI di versione 1.',
   patchNoRoom: 'Non c’è spazio per questo driver: richiede {need} e l’area DLDI della ROM ha spazio solo per {room}.',
   patchFileEnds: 'Non c’è spazio per questo driver: richiede {need} e il file finisce {left} dopo l’header DLDI.',
   patchAlready: 'La ROM contiene già «{driver}»: non è stato scritto nulla.',
   patchedInPlace: 'Applicato direttamente nel file, all’offset {where}: la ROM ora contiene «{driver}».',
-  patchedButReads: 'Scritto all’offset {where}, ma ora la ROM risulta diversa ({now}).',
-  patchWas: 'Sostituisce «{was}».',
+  patchedButReads: 'Scritto all’offset {where}, ma ora la ROM non risulta come previsto ({now}).',
+  patchWas: 'Il driver precedente era «{was}».',
   patchOffered: 'Una copia di {name} con «{driver}» è stata passata al browser per il download; il file {name} resta invariato. Puoi salvarla di nuovo dal link.',
   patchOfferedZip: 'Una copia di {name}, la ROM contenuta in {zip}, con «{driver}» è stata passata al browser per il download; lo zip resta invariato. Puoi salvarla di nuovo dal link.',
   patchReady: 'Una copia di {name} con «{driver}» è pronta: salvala dal suo link; il file {name} resta invariato.',

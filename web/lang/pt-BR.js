@@ -23,15 +23,15 @@
 
   wayPickDrop: 'As ROMs abertas com “{open}” ou arrastadas para cá são alteradas no próprio arquivo: só ' +
     'mudam os quatro bytes de cada assinatura. Para as escolhidas com “{choose}”, é gerada uma cópia ' +
-    'alterada para salvar com o mesmo nome, e o arquivo escolhido não é alterado.',
+    'alterada para salvar com o mesmo nome, e o arquivo escolhido fica como está.',
   wayPick: 'As ROMs abertas com “{open}” são alteradas no próprio arquivo: só mudam os quatro bytes de ' +
     'cada assinatura. Para as escolhidas com “{choose}”, é gerada uma cópia alterada para salvar com o ' +
-    'mesmo nome, e o arquivo escolhido não é alterado.',
+    'mesmo nome, e o arquivo escolhido fica como está.',
   wayDrop: 'As ROMs arrastadas para cá são alteradas no próprio arquivo: só mudam os quatro bytes de ' +
     'cada assinatura. Para as escolhidas com “{choose}”, é gerada uma cópia alterada para salvar com o ' +
-    'mesmo nome, e o arquivo escolhido não é alterado.',
+    'mesmo nome, e o arquivo escolhido fica como está.',
   wayNone: 'Este navegador não consegue gravar nos seus arquivos: cada clique gera uma cópia alterada ' +
-    'para salvar com o mesmo nome, e o arquivo escolhido não é alterado.',
+    'para salvar com o mesmo nome, e o arquivo escolhido fica como está.',
   copiesLink: 'As cópias são salvas pelo link de cada linha.',
   copiesLinkFolder: 'As cópias são salvas pelo link de cada linha, ou todas de uma vez em uma pasta ' +
     'que você escolher.',
@@ -42,11 +42,11 @@
   statusEnabled: 'ativada: assinatura DLDI no offset {where}',
   statusDisabled: 'desativada: marcador no offset {where}',
   emptyFile: 'arquivo vazio',
-  neither: 'nenhuma das formas da assinatura: nada para ativar ou desativar',
+  neither: 'sem assinatura DLDI, nem ativada nem desativada: nada para ativar ou desativar',
   unreadable: 'não foi possível ler o arquivo: ele foi movido ou alterado, ou o acesso a ele não é ' +
     'mais permitido; escolha-o de novo',
   noMemory: 'memória insuficiente para ler a ROM',
-  folder: 'pastas não são abertas: arraste as ROMs que estão dentro da pasta',
+  folder: 'a página não abre pastas: arraste as ROMs que estão dentro dela',
   bytes: {'=0': '{n} bytes', one: '{n} byte', many: '{n} de bytes', other: '{n} bytes'},
   sizeMiB: '{bytes} ({mib} MiB)',
 
@@ -86,8 +86,8 @@
   disabledInPlace: 'Desativada no próprio arquivo, em {where}.',
   writtenButEnabled: 'Gravado, mas agora o arquivo aparece como ativado.',
   writtenButDisabled: 'Gravado, mas agora o arquivo aparece como desativado.',
-  writtenButNeither: 'Gravado, mas agora o arquivo não tem nenhuma das formas da assinatura.',
-  writtenButError: 'Gravado, mas agora o arquivo não pode mais ser lido.',
+  writtenButNeither: 'Gravado, mas agora o arquivo está sem assinatura DLDI, nem ativada nem desativada.',
+  writtenButError: 'Gravado, mas o arquivo não pode mais ser lido.',
   makingCopy: 'gerando a cópia…',
   noCopyChanged: 'Nenhuma cópia gerada: a ROM mudou desde que foi lida.',
   noCopyUnreadable: 'Nenhuma cópia gerada: não foi possível ler o arquivo (ele foi movido ou alterado, ' +
@@ -116,7 +116,7 @@
   coreFailed: 'Este navegador não iniciou o leitor de ROMs da página (o módulo WebAssembly foi bloqueado ' +
     'ou não carregou).',
   coreBrowsers: 'Não é possível escolher ROMs aqui. A página funciona nas versões atuais do Firefox, ' +
-    'Chrome, Edge e Safari (14 ou mais recente, no iPhone, iPad e Mac); ou use o sigflip na linha de comando.',
+    'Chrome, Edge e Safari (14 ou mais recente, no iPhone, no iPad e no Mac); ou use o sigflip na linha de comando.',
   coreRow: 'não lida: este navegador não consegue executar o leitor de ROMs da página (veja o aviso acima)',
   findingAll: 'procurando todas as assinaturas ativadas…',
   notWrittenUnreadable: 'Nada foi gravado: não foi possível ler o arquivo (ele foi movido ou alterado, ' +
@@ -162,10 +162,10 @@
     other: 'a ROM no zip é menor que o tamanho declarado pelo zip ({n} bytes): o zip está corrompido; baixe-o de novo',
   },
   zipPastSize: {
-    '=0': 'descompactada, a ROM no zip passa do tamanho declarado pelo zip ({n} bytes); a leitura foi interrompida nesse ponto (zip corrompido ou bomba zip)',
-    many: 'descompactada, a ROM no zip passa do tamanho declarado pelo zip ({n} de bytes); a leitura foi interrompida nesse ponto (zip corrompido ou bomba zip)',
-    one: 'descompactada, a ROM no zip passa do tamanho declarado pelo zip ({n} byte); a leitura foi interrompida nesse ponto (zip corrompido ou bomba zip)',
-    other: 'descompactada, a ROM no zip passa do tamanho declarado pelo zip ({n} bytes); a leitura foi interrompida nesse ponto (zip corrompido ou bomba zip)',
+    '=0': 'ao ser descompactada, a ROM no zip passa do tamanho declarado pelo zip ({n} bytes); a leitura foi interrompida nesse ponto (zip corrompido ou bomba zip)',
+    many: 'ao ser descompactada, a ROM no zip passa do tamanho declarado pelo zip ({n} de bytes); a leitura foi interrompida nesse ponto (zip corrompido ou bomba zip)',
+    one: 'ao ser descompactada, a ROM no zip passa do tamanho declarado pelo zip ({n} byte); a leitura foi interrompida nesse ponto (zip corrompido ou bomba zip)',
+    other: 'ao ser descompactada, a ROM no zip passa do tamanho declarado pelo zip ({n} bytes); a leitura foi interrompida nesse ponto (zip corrompido ou bomba zip)',
   },
   zipData: 'os dados compactados da ROM no zip estão corrompidos; baixe o zip de novo',
   noSpace: 'não há espaço livre suficiente para descompactar a ROM e gerar a cópia',
@@ -200,7 +200,7 @@
   notNds: 'Não é uma ROM de DS: ela não começa com um cabeçalho de DS, então não há ícone nem título para mostrar.',
   headerCrcBad: 'O CRC do cabeçalho não confere: o cabeçalho pode estar danificado.',
   bannerNone: 'Esta ROM não tem banner: não há ícone nem título para mostrar.',
-  bannerPastEnd: 'O cabeçalho aponta para um banner depois do fim do arquivo: não há ícone nem título para mostrar.',
+  bannerPastEnd: 'O cabeçalho aponta para um banner além do fim do arquivo: não há ícone nem título para mostrar.',
   bannerInHeader: 'O cabeçalho aponta para um banner dentro do próprio cabeçalho: não há ícone nem título para mostrar.',
   bannerCutShort: 'O banner está incompleto: ele é menor do que a versão dele exige.',
   bannerUnknown: 'A versão do banner ({version}) é desconhecida: não há ícone nem título para mostrar.',
@@ -214,7 +214,7 @@
   driverChosen: '{file}: {driver}; o driver precisa de {size} na área DLDI de uma ROM.',
   notDriver: '{name} não é um driver DLDI: {reason}.',
   driverNotRead: 'Não foi possível ler {name}: ele foi movido ou alterado, ou o acesso a ele não é mais permitido; escolha-o de novo.',
-  driverLarge: 'ele tem mais de 16 MiB, mais do que qualquer driver',
+  driverLarge: 'ele tem mais de 16 MiB, é maior que qualquer driver',
   driverShort: 'ele é menor que um cabeçalho DLDI',
   driverNoHeader: 'ele não começa com um cabeçalho DLDI',
   driverVersion: 'a versão DLDI dele não é 1',
