@@ -284,7 +284,7 @@ const sigflipPatch = (() => {
       })();
     }
 
-    // "It carried X before." after a message, where a driver is replaced.
+    // "The previous driver was X." after a message, where a driver is replaced.
     const withWas = (first, was) => (was === null ? first : t('twoSentences', {first, second: t('patchWas', {was})}));
 
     async function patchRow(entry, found, asked, single, chosen) {

@@ -166,7 +166,7 @@ check('English counts', ['0 bytes', '1 byte', '8,192 bytes'], [0, 1, 8192].map((
 check('Brazilian counts: zero takes the plural, as Brazilian software writes it', ['0 bytes', '1 byte', '2 bytes'],
   [0, 1, 2].map((n) => counted('pt-BR', n)));
 check('French counts, millions included, held to their unit', ['0\u00a0octet', '1\u00a0octet', '2\u00a0octets',
-  '1\u202f000\u202f000\u00a0d’octets'],
+  '1\u202f000\u202f000\u00a0octets'],
   [0, 1, 2, 1000000].map((n) => counted('fr', n)));
 check('German numbers and tenths', ['4.294.979.641', '4096,0'],
   (i18n.use('de'), [i18n.number(4294979641), i18n.oneDecimal(4096)]));

@@ -22,15 +22,15 @@
   licence: 'MIT-Lizenz',
   offlineOnce: 'funktioniert nach dem ersten Laden auch offline',
 
-  wayPickDrop: 'Über „{open}“ geöffnete oder hierher gezogene ROMs werden direkt geändert: Nur vier ' +
-    'Bytes der Datei ändern sich (vier je Signatur). Über „{choose}“ ausgewählte ROMs bleiben ' +
+  wayPickDrop: 'Über „{open}“ geöffnete oder hierher gezogene ROMs werden direkt geändert: Es ändern ' +
+    'sich nur die vier Bytes jeder Signatur. Über „{choose}“ ausgewählte ROMs bleiben ' +
     'unverändert; Sie erhalten stattdessen eine Kopie mit umgeschalteter Signatur, die Sie unter ' +
     'demselben Namen speichern können.',
-  wayPick: 'Über „{open}“ geöffnete ROMs werden direkt geändert: Nur vier Bytes der Datei ändern sich ' +
-    '(vier je Signatur). Über „{choose}“ ausgewählte ROMs bleiben unverändert; Sie erhalten stattdessen ' +
+  wayPick: 'Über „{open}“ geöffnete ROMs werden direkt geändert: Es ändern sich nur die ' +
+    'vier Bytes jeder Signatur. Über „{choose}“ ausgewählte ROMs bleiben unverändert; Sie erhalten stattdessen ' +
     'eine Kopie mit umgeschalteter Signatur, die Sie unter demselben Namen speichern können.',
-  wayDrop: 'Hierher gezogene ROMs werden direkt geändert: Nur vier Bytes der Datei ändern sich (vier je ' +
-    'Signatur). Über „{choose}“ ausgewählte ROMs bleiben unverändert; Sie erhalten stattdessen eine ' +
+  wayDrop: 'Hierher gezogene ROMs werden direkt geändert: Es ändern sich nur die vier Bytes ' +
+    'jeder Signatur. Über „{choose}“ ausgewählte ROMs bleiben unverändert; Sie erhalten stattdessen eine ' +
     'Kopie mit umgeschalteter Signatur, die Sie unter demselben Namen speichern können.',
   wayNone: 'Dieser Browser kann nicht in Ihre Dateien schreiben: Bei jedem Klick wird Ihnen eine Kopie ' +
     'mit umgeschalteter Signatur angeboten, die Sie unter demselben Namen speichern können; die ' +
@@ -73,17 +73,17 @@
   readingName: '{name} wird gelesen',
   writesInPlace: 'ändert die Datei direkt',
   offersCopy: 'bietet eine Kopie mit umgeschalteter Signatur an',
-  inPlaceNote: '(der Browser schreibt eine vollständige Kopie der Datei und ersetzt das Original dann ' +
-    'damit; dafür braucht er so viel freien Speicherplatz, wie das ROM groß ist, und bei großen ROMs ' +
-    'einige Sekunden)',
+  inPlaceNote: '(der Browser schreibt eine vollständige Kopie der Datei und ersetzt damit das Original; ' +
+    'dafür braucht er so viel freien Speicherplatz, wie das ROM groß ist, und bei großen ROMs dauert ' +
+    'das einige Sekunden)',
 
-  askingPermission: 'Schreibberechtigung wird angefragt…',
+  askingPermission: 'Schreibberechtigung wird angefordert…',
   notWrittenClick: 'Nicht geschrieben: Klicken Sie in dieser Zeile auf „{button}“, um das Schreiben ' +
     'zu erlauben.',
   notWrittenDenied: 'Nicht geschrieben: Der Schreibzugriff auf das ROM wurde verweigert.',
   writing: 'wird geschrieben…',
   notWrittenChanged: 'Nicht geschrieben: Das ROM hat sich seit dem Lesen geändert.',
-  notWrittenFailed: 'Nicht geschrieben: Die Datei ließ sich nicht schreiben ({reason}); der Browser ' +
+  notWrittenFailed: 'Nicht geschrieben: Die Datei konnte nicht geschrieben werden ({reason}); der Browser ' +
     'hat sie unverändert gelassen.',
   enabledInPlace: 'Bei {where} direkt in der Datei aktiviert.',
   disabledInPlace: 'Bei {where} direkt in der Datei deaktiviert.',
@@ -122,7 +122,7 @@
   coreFailed: 'Dieser Browser konnte das Lesemodul der Seite nicht starten (das WebAssembly-Modul wurde ' +
     'blockiert oder ließ sich nicht laden).',
   coreBrowsers: 'Hier lassen sich keine ROMs auswählen. Die Seite funktioniert in aktuellen Versionen von ' +
-    'Firefox, Chrome, Edge und Safari (ab 14, auf iPhone, iPad und Mac); alternativ gibt es sigflip ' +
+    'Firefox, Chrome, Edge und Safari (ab Version 14, auf iPhone, iPad und Mac); alternativ gibt es sigflip ' +
     'auch für die Kommandozeile.',
   coreRow: 'nicht gelesen: Dieser Browser kann das Lesemodul der Seite nicht ausführen (siehe Hinweis oben)',
   findingAll: 'alle aktivierten Signaturen werden gesucht…',
@@ -148,11 +148,11 @@
   zip7z: 'ein 7z-Archiv: Die Seite öffnet nur ZIP-Dateien; bitte zuerst das ROM daraus entpacken',
   zipRar: 'ein RAR-Archiv: Die Seite öffnet nur ZIP-Dateien; bitte zuerst das ROM daraus entpacken',
   zipSplit: 'ein Teil eines mehrteiligen ZIP-Archivs: Die Seite kann die Teile nicht zusammenfügen; bitte zuerst das ROM entpacken',
-  zipCutOff: 'das ZIP ist abgeschnitten: Es endet früher, als sein zentrales Verzeichnis angibt; bitte erneut herunterladen',
+  zipCutOff: 'das ZIP ist abgeschnitten: Es endet vor der Stelle, auf die sein zentrales Verzeichnis verweist; bitte erneut herunterladen',
   zipCorrupt: 'das ZIP ist beschädigt: Sein zentrales Verzeichnis ist in sich widersprüchlich; bitte erneut herunterladen',
   zipEncrypted: 'das ROM ist im ZIP verschlüsselt: Die Seite kann es nicht lesen; bitte zuerst mit dem Passwort entpacken',
   zipMethod: 'das ROM ist im ZIP mit {method} komprimiert, einem Verfahren, das die Seite nicht lesen kann (sie liest nur unkomprimierte und mit Deflate komprimierte Dateien); bitte zuerst entpacken',
-  zipMethodNumber: 'das ROM ist im ZIP mit Methode {number} komprimiert, die die Seite nicht kennt (sie liest nur unkomprimierte und mit Deflate komprimierte Dateien); bitte zuerst entpacken',
+  zipMethodNumber: 'das ROM ist im ZIP mit Methode Nummer {number} komprimiert, einem Verfahren, das die Seite nicht lesen kann (sie liest nur unkomprimierte und mit Deflate komprimierte Dateien); bitte zuerst entpacken',
   zipNoInflate: 'das ROM ist im ZIP mit Deflate komprimiert, und dieser Browser kann es nicht entpacken; bitte zuerst entpacken oder den Browser aktualisieren',
   zipCrc: 'die CRC-32 des ROMs im ZIP stimmt nicht: Das ZIP ist beschädigt; bitte erneut herunterladen',
   zipShort: {
@@ -189,9 +189,9 @@
   unitDsiEnhanced: 'DSi-erweitert',
   unitDsiOnly: 'nur DSi',
   iconOf: 'Icon von {name}',
-  notNds: 'Kein DS-ROM: Die Datei beginnt nicht mit einem DS-Header, daher gibt es weder Icon noch Titel.',
+  notNds: 'Kein DS-ROM: Die Datei beginnt nicht mit einem DS-Header, daher lassen sich weder Icon noch Titel anzeigen.',
   headerCrcBad: 'Die CRC des Headers stimmt nicht: Der Header ist womöglich beschädigt.',
-  bannerNone: 'Dieses ROM hat kein Banner, daher gibt es weder Icon noch Titel.',
+  bannerNone: 'Dieses ROM hat kein Banner: Icon und Titel lassen sich nicht anzeigen.',
   bannerPastEnd: 'Der Header verweist auf ein Banner hinter dem Dateiende: Icon und Titel lassen sich nicht anzeigen.',
   bannerInHeader: 'Der Header verweist auf ein Banner innerhalb des Headers selbst: Icon und Titel lassen sich nicht anzeigen.',
   bannerCutShort: 'Das Banner ist abgeschnitten: Es ist kürzer, als seine Version vorsieht.',
@@ -203,17 +203,17 @@
   // A cart's driver (patch.js).
   chooseDriver: 'Treiber auswählen (.dldi)…',
   readingDriver: 'Treiber wird gelesen…',
-  driverChosen: '{file}: {driver}; er braucht {size} im DLDI-Bereich eines ROMs.',
+  driverChosen: '{file}: {driver}; Platzbedarf im DLDI-Bereich eines ROMs: {size}.',
   notDriver: '{name} ist kein DLDI-Treiber: {reason}.',
-  driverUnreadable: 'die Datei ließ sich nicht lesen',
-  driverLarge: 'die Datei ist größer als jeder Treiber (höchstens 16\u00a0MiB)',
-  driverShort: 'die Datei ist kürzer als ein DLDI-Header',
-  driverNoHeader: 'die Datei beginnt nicht mit einem DLDI-Header',
+  driverNotRead: '{name} ließ sich nicht lesen: Die Datei wurde verschoben oder geändert, oder der Zugriff darauf ist nicht mehr erlaubt; bitte erneut auswählen.',
+  driverLarge: 'die Datei ist größer als 16\u00a0MiB und damit größer als jeder Treiber',
+  driverShort: 'zu kurz für einen DLDI-Header',
+  driverNoHeader: 'kein DLDI-Header am Anfang',
   driverVersion: 'die DLDI-Version ist nicht 1',
   driverSectionOrder: 'der {section}-Abschnitt endet, bevor er beginnt',
   driverSectionOutside: 'der {section}-Abschnitt liegt außerhalb der angegebenen Treibergröße ({size})',
-  driverTiny: 'die Daten sind kürzer als der Header selbst',
-  driverBssOverlap: 'der BSS-Abschnitt überlappt die Daten',
+  driverTiny: 'seine Daten sind kürzer als sein eigener Header',
+  driverBssOverlap: 'der BSS-Abschnitt überschneidet sich mit den Daten',
   driverCut: 'die Datei ist kürzer als die Daten des Treibers',
   putIn: '{driver} einbinden',
   putInAll: '{driver} in alle ROMs einbinden',
@@ -226,7 +226,7 @@
   patchAlready: 'Das ROM enthält „{driver}“ bereits: Es wurde nichts geschrieben.',
   patchedInPlace: 'Bei {where} direkt eingebunden: Das ROM enthält jetzt „{driver}“.',
   patchedButReads: 'Bei {where} geschrieben, aber das ROM wird jetzt anders erkannt ({now}).',
-  patchWas: 'Der bisherige Treiber „{was}“ wurde ersetzt.',
+  patchWas: 'Der bisherige Treiber war „{was}“.',
   patchOffered: 'Eine Kopie von {name} mit „{driver}“ wurde dem Browser zum Herunterladen übergeben; {name} selbst bleibt unverändert. Über den Link lässt sich die Kopie erneut speichern.',
   patchOfferedZip: 'Eine Kopie von {name}, dem ROM in {zip}, mit „{driver}“ wurde dem Browser zum Herunterladen übergeben; das ZIP bleibt unverändert. Über den Link lässt sich die Kopie erneut speichern.',
   patchReady: 'Eine Kopie von {name} mit „{driver}“ liegt bereit: Speichern Sie sie über den Link; {name} selbst bleibt unverändert.',

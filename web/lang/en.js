@@ -82,6 +82,7 @@
   writing: 'writing…',
   notWrittenChanged: 'Not written: the ROM changed since it was read.',
   notWrittenFailed: 'Not written: the file could not be written ({reason}); the browser left it as it was.',
+  // {where}: one offset, or after "Disable all" the list of them.
   enabledInPlace: 'Enabled in place at {where}.',
   disabledInPlace: 'Disabled in place at {where}.',
   writtenButEnabled: 'Written, but the file now reads as enabled.',
@@ -202,6 +203,7 @@
   driverChosen: '{file}: {driver}; it needs {size} in a ROM’s DLDI area.',
   notDriver: '{name} is not a DLDI driver: {reason}.',
   driverNotRead: '{name} could not be read: it was moved or changed, or access to it is no longer allowed; pick it again.',
+  // Why a file is not a driver; also why a ROM's DLDI area does not read as one (takeOutNot).
   driverLarge: 'it is over 16 MiB, larger than any driver',
   driverShort: 'it is shorter than a DLDI header',
   driverNoHeader: 'it does not begin with a DLDI header',
@@ -222,6 +224,7 @@
   patchAlready: 'The ROM already carries “{driver}”: nothing was written.',
   patchedInPlace: 'Put in place at {where}: the ROM now carries “{driver}”.',
   patchedButReads: 'Written at {where}, but the ROM now reads otherwise ({now}).',
+  // Follows a message about a write or a copy, where a driver is replaced.
   patchWas: 'The previous driver was “{was}”.',
   patchOffered: 'A copy of {name} carrying “{driver}” was offered to the browser as a download; {name} itself is not changed. The link saves the copy again.',
   patchOfferedZip: 'A copy of {name}, the ROM inside {zip}, carrying “{driver}” was offered to the browser as a download; the zip is not changed. The link saves the copy again.',

@@ -23,14 +23,14 @@
   offlineOnce: 'fonctionne hors ligne une fois chargé',
 
   wayPickDrop: 'Les ROM ouvertes avec «\u00a0{open}\u00a0» ou déposées ici sont modifiées ' +
-    'directement\u00a0: seuls quatre octets par signature changent dans le fichier. Pour celles ' +
+    'directement\u00a0: seuls les quatre octets de chaque signature changent. Pour celles ' +
     'choisies avec «\u00a0{choose}\u00a0», une copie modifiée est proposée, à enregistrer sous le même ' +
     'nom, et le fichier choisi reste intact.',
-  wayPick: 'Les ROM ouvertes avec «\u00a0{open}\u00a0» sont modifiées directement\u00a0: seuls quatre ' +
-    'octets par signature changent dans le fichier. Pour celles choisies avec «\u00a0{choose}\u00a0», ' +
+  wayPick: 'Les ROM ouvertes avec «\u00a0{open}\u00a0» sont modifiées directement\u00a0: seuls les ' +
+    'quatre octets de chaque signature changent. Pour celles choisies avec «\u00a0{choose}\u00a0», ' +
     'une copie modifiée est proposée, à enregistrer sous le même nom, et le fichier choisi reste intact.',
-  wayDrop: 'Les ROM déposées ici sont modifiées directement\u00a0: seuls quatre octets par signature ' +
-    'changent dans le fichier. Pour celles choisies avec «\u00a0{choose}\u00a0», une copie modifiée est ' +
+  wayDrop: 'Les ROM déposées ici sont modifiées directement\u00a0: seuls les quatre octets de chaque ' +
+    'signature changent. Pour celles choisies avec «\u00a0{choose}\u00a0», une copie modifiée est ' +
     'proposée, à enregistrer sous le même nom, et le fichier choisi reste intact.',
   wayNone: 'Ce navigateur ne peut pas écrire dans vos fichiers\u00a0: chaque clic propose une copie ' +
     'modifiée, à enregistrer sous le même nom, et le fichier choisi reste intact.',
@@ -49,7 +49,7 @@
     'autorisé\u00a0; choisissez-le à nouveau',
   noMemory: 'pas assez de mémoire pour lire la ROM',
   folder: 'impossible d’ouvrir un dossier\u00a0: déposez les ROM qu’il contient',
-  bytes: {one: '{n}\u00a0octet', many: '{n}\u00a0d’octets', other: '{n}\u00a0octets'},
+  bytes: {one: '{n}\u00a0octet', many: '{n}\u00a0octets', other: '{n}\u00a0octets'},
   sizeMiB: '{bytes} ({mib}\u00a0Mio)',
 
   notHeader: 'signature trouvée, mais ce qui la suit n’est pas un en-tête DLDI',
@@ -72,31 +72,30 @@
   readingName: 'Lecture de {name}',
   writesInPlace: 'modifie le fichier directement',
   offersCopy: 'propose une copie modifiée',
-  inPlaceNote: '(le navigateur écrit une copie complète du fichier puis la met à sa place\u00a0: il ' +
-    'faut donc autant d’espace libre que la ROM en occupe, et cela prend quelques secondes pour les ' +
-    'grosses)',
-
+  inPlaceNote: '(le navigateur écrit une copie complète du fichier puis remplace l’original par ' +
+    'celle-ci\u00a0: il faut donc autant d’espace libre que la ROM en occupe, et cela prend quelques ' +
+    'secondes pour les plus grosses)',
   askingPermission: 'demande d’autorisation d’écriture…',
-  notWrittenClick: 'Rien n’a été écrit\u00a0: cliquez sur «\u00a0{button}\u00a0» dans cette ligne pour ' +
+  notWrittenClick: 'Rien n’a été écrit\u00a0: cliquez sur «\u00a0{button}\u00a0» sur cette ligne pour ' +
     'autoriser l’écriture.',
   notWrittenDenied: 'Rien n’a été écrit\u00a0: l’écriture dans la ROM n’a pas été autorisée.',
   writing: 'écriture…',
   notWrittenChanged: 'Rien n’a été écrit\u00a0: la ROM a changé depuis sa lecture.',
   notWrittenFailed: 'Rien n’a été écrit\u00a0: l’écriture du fichier a échoué ({reason})\u00a0; le ' +
     'navigateur l’a laissé tel quel.',
-  enabledInPlace: 'Activée directement dans le fichier\u00a0: {where}.',
-  disabledInPlace: 'Désactivée directement dans le fichier\u00a0: {where}.',
-  writtenButEnabled: 'Écrit, mais le fichier est maintenant détecté comme activé.',
-  writtenButDisabled: 'Écrit, mais le fichier est maintenant détecté comme désactivé.',
-  writtenButNeither: 'Écrit, mais le fichier ne contient plus aucune des deux formes de la signature.',
-  writtenButError: 'Écrit, mais le fichier ne peut plus être lu.',
+  enabledInPlace: 'Activée directement dans le fichier, à {where}.',
+  disabledInPlace: 'Désactivée directement dans le fichier, à {where}.',
+  writtenButEnabled: 'Écriture effectuée, mais le fichier est maintenant détecté comme activé.',
+  writtenButDisabled: 'Écriture effectuée, mais le fichier est maintenant détecté comme désactivé.',
+  writtenButNeither: 'Écriture effectuée, mais le fichier ne contient plus aucune des deux formes de la signature.',
+  writtenButError: 'Écriture effectuée, mais le fichier ne peut plus être lu.',
   makingCopy: 'création de la copie…',
   noCopyChanged: 'Aucune copie créée\u00a0: la ROM a changé depuis sa lecture.',
   noCopyUnreadable: 'Aucune copie créée\u00a0: le fichier n’a pas pu être lu (il a été déplacé ou ' +
     'modifié, ou l’accès n’est plus autorisé)\u00a0; choisissez-le à nouveau.',
-  offeredEnabled: 'Une copie activée de {name} a été proposée au navigateur en téléchargement\u00a0; ' +
+  offeredEnabled: 'Une copie activée de {name} a été transmise au navigateur pour téléchargement\u00a0; ' +
     'le fichier choisi est toujours désactivé. Le lien permet d’enregistrer à nouveau la copie.',
-  offeredDisabled: 'Une copie désactivée de {name} a été proposée au navigateur en ' +
+  offeredDisabled: 'Une copie désactivée de {name} a été transmise au navigateur pour ' +
     'téléchargement\u00a0; le fichier choisi est toujours activé. Le lien permet d’enregistrer à ' +
     'nouveau la copie.',
   readyEnabled: 'Une copie activée de {name} est prête\u00a0: enregistrez-la avec son lien\u00a0; le ' +
@@ -122,7 +121,7 @@
   coreFailed: 'Ce navigateur n’a pas pu démarrer le module de la page qui lit les ROM (son code ' +
     'WebAssembly a été bloqué ou n’a pas pu être chargé).',
   coreBrowsers: 'Impossible de choisir des ROM ici. La page fonctionne dans les versions actuelles de ' +
-    'Firefox, Chrome, Edge et Safari (14 ou plus récent, sur iPhone, iPad et Mac)\u00a0; sinon, ' +
+    'Firefox, Chrome, Edge et Safari (version 14 ou ultérieure, sur iPhone, iPad et Mac)\u00a0; sinon, ' +
     'utilisez sigflip en ligne de commande.',
   coreRow: 'non lue\u00a0: ce navigateur ne peut pas faire fonctionner le module de la page qui lit les ' +
     'ROM (voir la note ci-dessus)',
@@ -131,12 +130,12 @@
     'modifié, ou l’accès n’est plus autorisé)\u00a0; choisissez-le à nouveau.',
   readySeveral: {
     many: 'Une copie désactivée de {name} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}) est prête\u00a0: enregistrez-la avec son lien\u00a0; le fichier choisi est toujours activé.',
-    one: 'Une copie désactivée de {name} (toutes les signatures activées ont été désactivées, {n} au total, à l’offset {places}) est prête\u00a0: enregistrez-la avec son lien\u00a0; le fichier choisi est toujours activé.',
+    one: 'Une copie désactivée de {name} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}) est prête\u00a0: enregistrez-la avec son lien\u00a0; le fichier choisi est toujours activé.',
     other: 'Une copie désactivée de {name} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}) est prête\u00a0: enregistrez-la avec son lien\u00a0; le fichier choisi est toujours activé.',
   },
   readySeveralFolder: {
     many: 'Une copie désactivée de {name} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}) est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le fichier choisi est toujours activé.',
-    one: 'Une copie désactivée de {name} (toutes les signatures activées ont été désactivées, {n} au total, à l’offset {places}) est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le fichier choisi est toujours activé.',
+    one: 'Une copie désactivée de {name} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}) est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le fichier choisi est toujours activé.',
     other: 'Une copie désactivée de {name} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}) est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le fichier choisi est toujours activé.',
   },
   notWrittenTooMany: {
@@ -161,20 +160,21 @@
   zipEncrypted: 'la ROM est chiffrée dans le zip\u00a0: la page ne peut pas la lire\u00a0; extrayez-la ' +
     'd’abord avec son mot de passe',
   zipMethod: 'la ROM est compressée en {method} dans le zip, une méthode que la page ne sait pas lire ' +
-    '(elle ne lit que les fichiers stockés ou compressés en deflate)\u00a0; extrayez-la d’abord',
-  zipMethodNumber: 'la ROM est compressée dans le zip avec la méthode n°\u00a0{number}, que la page ne ' +
-    'connaît pas (elle ne lit que les fichiers stockés ou compressés en deflate)\u00a0; extrayez-la d’abord',
+    '(elle ne lit que les fichiers non compressés ou compressés en deflate)\u00a0; extrayez-la d’abord',
+  zipMethodNumber: 'la ROM est compressée avec la méthode n°\u00a0{number} dans le zip, une méthode que la ' +
+    'page ne sait pas lire (elle ne lit que les fichiers non compressés ou compressés en deflate)\u00a0; ' +
+    'extrayez-la d’abord',
   zipNoInflate: 'la ROM est compressée en deflate dans le zip, et ce navigateur ne sait pas la ' +
     'décompresser\u00a0; extrayez-la d’abord, ou mettez à jour le navigateur',
   zipCrc: 'la ROM du zip ne correspond pas à son CRC-32\u00a0: le zip est corrompu\u00a0; ' +
     'téléchargez-le à nouveau',
   zipShort: {
-    many: 'la ROM est plus courte que la taille déclarée dans le zip ({n}\u00a0d’octets)\u00a0: le zip est corrompu\u00a0; téléchargez-le à nouveau',
+    many: 'la ROM est plus courte que la taille déclarée dans le zip ({n}\u00a0octets)\u00a0: le zip est corrompu\u00a0; téléchargez-le à nouveau',
     one: 'la ROM est plus courte que la taille déclarée dans le zip ({n}\u00a0octet)\u00a0: le zip est corrompu\u00a0; téléchargez-le à nouveau',
     other: 'la ROM est plus courte que la taille déclarée dans le zip ({n}\u00a0octets)\u00a0: le zip est corrompu\u00a0; téléchargez-le à nouveau',
   },
   zipPastSize: {
-    many: 'à la décompression, la ROM dépasse la taille déclarée dans le zip ({n}\u00a0d’octets)\u00a0; la lecture s’est arrêtée là (zip corrompu ou bombe zip)',
+    many: 'à la décompression, la ROM dépasse la taille déclarée dans le zip ({n}\u00a0octets)\u00a0; la lecture s’est arrêtée là (zip corrompu ou bombe zip)',
     one: 'à la décompression, la ROM dépasse la taille déclarée dans le zip ({n}\u00a0octet)\u00a0; la lecture s’est arrêtée là (zip corrompu ou bombe zip)',
     other: 'à la décompression, la ROM dépasse la taille déclarée dans le zip ({n}\u00a0octets)\u00a0; la lecture s’est arrêtée là (zip corrompu ou bombe zip)',
   },
@@ -184,20 +184,20 @@
   offersZipCopy: 'propose une copie modifiée de la ROM contenue dans le zip\u00a0; le zip reste intact',
   rowInZip: '{name} dans {zip}',
   noCopyBecause: 'Aucune copie créée\u00a0: {reason}.',
-  offeredEnabledZip: 'Une copie activée de {name}, la ROM contenue dans {zip}, a été proposée au navigateur en téléchargement\u00a0; le zip reste intact et la ROM qu’il contient est toujours désactivée. Le lien permet d’enregistrer à nouveau la copie.',
+  offeredEnabledZip: 'Une copie activée de {name}, la ROM contenue dans {zip}, a été transmise au navigateur pour téléchargement\u00a0; le zip reste intact et la ROM qu’il contient est toujours désactivée. Le lien permet d’enregistrer à nouveau la copie.',
   readyEnabledZip: 'Une copie activée de {name}, la ROM contenue dans {zip}, est prête\u00a0: enregistrez-la avec son lien\u00a0; le zip reste intact et la ROM qu’il contient est toujours désactivée.',
   readyEnabledFolderZip: 'Une copie activée de {name}, la ROM contenue dans {zip}, est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le zip reste intact et la ROM qu’il contient est toujours désactivée.',
-  offeredDisabledZip: 'Une copie désactivée de {name}, la ROM contenue dans {zip}, a été proposée au navigateur en téléchargement\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée. Le lien permet d’enregistrer à nouveau la copie.',
+  offeredDisabledZip: 'Une copie désactivée de {name}, la ROM contenue dans {zip}, a été transmise au navigateur pour téléchargement\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée. Le lien permet d’enregistrer à nouveau la copie.',
   readyDisabledZip: 'Une copie désactivée de {name}, la ROM contenue dans {zip}, est prête\u00a0: enregistrez-la avec son lien\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée.',
   readyDisabledFolderZip: 'Une copie désactivée de {name}, la ROM contenue dans {zip}, est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée.',
   readySeveralZip: {
     many: 'Une copie désactivée de {name}, la ROM contenue dans {zip} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}), est prête\u00a0: enregistrez-la avec son lien\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée.',
-    one: 'Une copie désactivée de {name}, la ROM contenue dans {zip} (toutes les signatures activées ont été désactivées, {n} au total, à l’offset {places}), est prête\u00a0: enregistrez-la avec son lien\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée.',
+    one: 'Une copie désactivée de {name}, la ROM contenue dans {zip} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}), est prête\u00a0: enregistrez-la avec son lien\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée.',
     other: 'Une copie désactivée de {name}, la ROM contenue dans {zip} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}), est prête\u00a0: enregistrez-la avec son lien\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée.',
   },
   readySeveralFolderZip: {
     many: 'Une copie désactivée de {name}, la ROM contenue dans {zip} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}), est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée.',
-    one: 'Une copie désactivée de {name}, la ROM contenue dans {zip} (toutes les signatures activées ont été désactivées, {n} au total, à l’offset {places}), est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée.',
+    one: 'Une copie désactivée de {name}, la ROM contenue dans {zip} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}), est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée.',
     other: 'Une copie désactivée de {name}, la ROM contenue dans {zip} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}), est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée.',
   },
   announce: '{name}\u00a0: {text}',
@@ -212,7 +212,7 @@
   bannerNone: 'Cette ROM n’a pas de bannière\u00a0: ni icône ni titre à afficher.',
   bannerPastEnd: 'L’en-tête indique une bannière au-delà de la fin du fichier\u00a0: ni icône ni titre à afficher.',
   bannerInHeader: 'L’en-tête indique une bannière à l’intérieur de l’en-tête lui-même\u00a0: ni icône ni titre à afficher.',
-  bannerCutShort: 'La bannière est tronquée\u00a0: elle s’arrête avant la fin des parties qu’annonce sa version.',
+  bannerCutShort: 'La bannière est tronquée\u00a0: elle est plus courte que ne l’exige sa version.',
   bannerUnknown: 'La version de la bannière ({version}) est inconnue\u00a0: ni icône ni titre à afficher.',
   bannerBad: 'Le CRC de la bannière ne correspond pas\u00a0: son icône et ses titres ne sont pas affichés.',
   bannerChineseBad: 'Le CRC du titre chinois ne correspond pas\u00a0: il n’est pas affiché.',
@@ -223,8 +223,8 @@
   readingDriver: 'lecture du pilote…',
   driverChosen: '{file}\u00a0: {driver}\u00a0; il lui faut {size} dans la zone DLDI d’une ROM.',
   notDriver: '{name} n’est pas un pilote DLDI\u00a0: {reason}.',
-  driverUnreadable: 'le fichier n’a pas pu être lu',
-  driverLarge: 'il est plus gros que n’importe quel pilote (plus de 16\u00a0Mio)',
+  driverNotRead: 'Impossible de lire {name}\u00a0: le fichier a été déplacé ou modifié, ou l’accès n’est plus autorisé\u00a0; choisissez-le à nouveau.',
+  driverLarge: 'il dépasse 16\u00a0Mio, plus que n’importe quel pilote',
   driverShort: 'il est plus court qu’un en-tête DLDI',
   driverNoHeader: 'il ne commence pas par un en-tête DLDI',
   driverVersion: 'sa version DLDI n’est pas 1',
@@ -236,17 +236,17 @@
   putIn: 'Intégrer {driver}',
   putInAll: 'Intégrer {driver} dans toutes les ROM',
   patchDisabled: 'Impossible d’intégrer un pilote\u00a0: la signature DLDI à l’offset {where} est désactivée\u00a0; activez-la d’abord.',
-  patchUnaligned: 'Impossible d’intégrer un pilote\u00a0: l’en-tête DLDI à l’offset {where} n’est pas aligné sur un multiple de 4, or c’est là que les loaders le cherchent.',
+  patchUnaligned: 'Impossible d’intégrer un pilote\u00a0: l’en-tête DLDI à l’offset {where} n’est pas aligné sur un multiple de 4, seules positions où les loaders le cherchent.',
   patchHeaderCut: 'Impossible d’intégrer un pilote\u00a0: le fichier se termine au milieu de l’en-tête DLDI à l’offset {where}.',
   patchNotHeader: 'Impossible d’intégrer un pilote\u00a0: la signature à l’offset {where} n’est pas le début d’un en-tête DLDI de version 1.',
-  patchNoRoom: 'Pas assez de place pour ce pilote\u00a0: il lui faut {need} et la zone DLDI de la ROM n’a de place que pour {room}.',
-  patchFileEnds: 'Pas assez de place pour ce pilote\u00a0: il lui faut {need} et le fichier se termine {left} après l’en-tête DLDI.',
+  patchNoRoom: 'Pas assez de place pour ce pilote\u00a0: il lui faut {need} alors que la zone DLDI de la ROM n’a de place que pour {room}.',
+  patchFileEnds: 'Pas assez de place pour ce pilote\u00a0: il lui faut {need} alors que le fichier se termine {left} après l’en-tête DLDI.',
   patchAlready: 'La ROM contient déjà «\u00a0{driver}\u00a0»\u00a0: rien n’a été écrit.',
-  patchedInPlace: 'Intégré directement dans le fichier, à l’offset {where}\u00a0: la ROM contient maintenant «\u00a0{driver}\u00a0».',
-  patchedButReads: 'Écrit à l’offset {where}, mais la ROM est maintenant détectée autrement ({now}).',
-  patchWas: 'Il remplace «\u00a0{was}\u00a0».',
-  patchOffered: 'Une copie de {name} avec «\u00a0{driver}\u00a0» a été proposée au navigateur en téléchargement\u00a0; {name} lui-même n’est pas modifié. Le lien permet d’enregistrer à nouveau la copie.',
-  patchOfferedZip: 'Une copie de {name}, la ROM contenue dans {zip}, avec «\u00a0{driver}\u00a0» a été proposée au navigateur en téléchargement\u00a0; le zip reste intact. Le lien permet d’enregistrer à nouveau la copie.',
+  patchedInPlace: 'Pilote intégré directement dans le fichier, à l’offset {where}\u00a0: la ROM contient maintenant «\u00a0{driver}\u00a0».',
+  patchedButReads: 'Écriture effectuée à l’offset {where}, mais la ROM est maintenant détectée autrement ({now}).',
+  patchWas: 'Le pilote précédent était «\u00a0{was}\u00a0».',
+  patchOffered: 'Une copie de {name} avec «\u00a0{driver}\u00a0» a été transmise au navigateur pour téléchargement\u00a0; {name} lui-même n’est pas modifié. Le lien permet d’enregistrer à nouveau la copie.',
+  patchOfferedZip: 'Une copie de {name}, la ROM contenue dans {zip}, avec «\u00a0{driver}\u00a0» a été transmise au navigateur pour téléchargement\u00a0; le zip reste intact. Le lien permet d’enregistrer à nouveau la copie.',
   patchReady: 'Une copie de {name} avec «\u00a0{driver}\u00a0» est prête\u00a0: enregistrez-la avec son lien\u00a0; {name} lui-même n’est pas modifié.',
   patchReadyFolder: 'Une copie de {name} avec «\u00a0{driver}\u00a0» est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; {name} lui-même n’est pas modifié.',
   patchReadyZip: 'Une copie de {name}, la ROM contenue dans {zip}, avec «\u00a0{driver}\u00a0» est prête\u00a0: enregistrez-la avec son lien\u00a0; le zip reste intact.',
@@ -256,7 +256,7 @@
   savedPatchedAs: 'La copie avec «\u00a0{driver}\u00a0» a été enregistrée dans {folder} sous le nom {saved}, car {name} s’y trouvait déjà.',
   saveDriver: 'Enregistrer ce pilote (.dldi)',
   takingOut: 'extraction du pilote…',
-  takenOut: 'Le pilote «\u00a0{driver}\u00a0» que contient {name} a été proposé au navigateur en téléchargement, sous le nom {file}.',
+  takenOut: 'Le pilote «\u00a0{driver}\u00a0» que contient {name} a été transmis au navigateur pour téléchargement, sous le nom {file}.',
   takeOutNot: 'Impossible d’extraire le pilote\u00a0: la zone DLDI ne contient pas de pilote valide ({reason}).',
   takeOutCut: 'Impossible d’extraire le pilote\u00a0: le fichier se termine avant la fin des données du pilote.',
   takeOutChanged: 'Impossible d’extraire le pilote\u00a0: la ROM a changé depuis sa lecture.',
