@@ -149,10 +149,32 @@
   // A word for each state, from keys that end in the state's name.
   const byState = (prefix, state) => prefix + state[0].toUpperCase() + state.slice(1);
 
+  // From 1 GiB on, sizes are in GiB: "1,073,741,824 bytes (1.0 GiB)".
   function describeSize(size) {
     const bytes = count('bytes', size);
+    if (size >= 1024 * 1024 * 1024) {
+      return t('sizeGiB', {bytes, gib: sigflipI18n.oneDecimal(size / (1024 * 1024 * 1024))});
+    }
     return size >= 1024 * 1024
       ? t('sizeMiB', {bytes, mib: sigflipI18n.oneDecimal(size / (1024 * 1024))}) : bytes;
+  }
+
+  // How far a read is: the bar, its percentage beside it, and the same in
+  // whole tens for screen readers, which read a bar's value when they come
+  // to it, so that a long read is not announced at every window.
+  function showProgress(entry, done) {
+    const whole = Math.floor(Math.min(1, done / entry.progress.max) * 100);
+    if (whole !== entry.percent) {
+      entry.percent = whole;
+      entry.percentNode.textContent = sigflipI18n.percent(whole / 100);
+      entry.progress.setAttribute('aria-valuetext', sigflipI18n.percent(Math.floor(whole / 10) / 10));
+    }
+    entry.progress.value = done;
+  }
+  function startProgress(entry) {
+    entry.progress.max = Math.max(entry.file.size, 1);
+    entry.percent = -1;
+    showProgress(entry, 0);
   }
 
   function describeDriver(header) {
@@ -344,7 +366,9 @@
     const {found} = entry;
     switch (entry.state) {
       case 'reading': return t(entry.queued ? 'queued' : 'reading');
-      case 'enabled': return t('statusEnabled', {where: where(found.offset)});
+      case 'enabled': return found.enabled && found.enabled.length > 1
+        ? count('statusEnabledSeveral', found.enabled.length, {places: places(found.enabled)})
+        : t('statusEnabled', {where: where(found.offset)});
       case 'disabled': return t('statusDisabled', {where: where(found.offset)});
       case 'neither':
         if (found && found.empty) return t('emptyFile');
@@ -374,6 +398,11 @@
     entry.driver.textContent = hasSignature(entry) ? describeDriver(found.header) : '';
     entry.hex.textContent = hasSignature(entry) ? hexBytes(found.signature) : '';
     entry.progress.hidden = !((entry.state === 'reading' && !entry.queued) || entry.finding);
+    entry.percentNode.hidden = entry.progress.hidden;
+    if (entry.percent >= 0) {
+      entry.percentNode.textContent = sigflipI18n.percent(entry.percent / 100);
+      entry.progress.setAttribute('aria-valuetext', sigflipI18n.percent(Math.floor(entry.percent / 10) / 10));
+    }
 
     // A picked file whose copy in the other state is offered needs no
     // second, identical copy: its link saves it again.
@@ -388,19 +417,28 @@
     entry.note.textContent = hasSignature(entry) && entry.handle ? t('inPlaceNote') : '';
     entry.message.textContent = entry.said ? entry.said() : '';
     entry.message.classList.toggle('error', entry.saidError);
-    // The link is there only while a copy is: a row without one has none.
+    // The link, and the button that discards the copy, are there only while
+    // a copy is: a row without one has neither.
     if (entry.copy && !entry.save) {
       entry.save = entry.controls.insertBefore(element('a', 'save'), entry.remove);
+      entry.discard = entry.controls.insertBefore(element('button', 'discard'), entry.remove);
+      entry.discard.type = 'button';
+      entry.discard.addEventListener('click', () => discardCopy(entry));
     } else if (!entry.copy && entry.save) {
       entry.save.remove();
       entry.save = null;
+      entry.discard.remove();
+      entry.discard = null;
     }
     if (entry.copy) {
       entry.save.href = entry.copy.url;
       // The attribute, not the property: an engine without the property
       // (WPE) would keep it to itself and save under the link's address.
       entry.save.setAttribute('download', entry.copy.name);
-      label(entry.save, t(byState('save', entry.copy.state)), entry.copy.name);
+      label(entry.save, t(entry.copy.left && entry.copy.left.length > 0 ? 'saveStillEnabled'
+        : byState('save', entry.copy.state)), entry.copy.name);
+      label(entry.discard, t('discard'), entry.nameNode.textContent);
+      entry.discard.disabled = entry.busy;
     }
     label(entry.remove, t('remove'), entry.nameNode.textContent);
     entry.remove.disabled = entry.busy;
@@ -436,8 +474,7 @@
     entry.state = 'reading';
     entry.queued = true;
     entry.found = null;
-    entry.progress.max = Math.max(entry.file.size, 1);
-    entry.progress.value = 0;
+    startProgress(entry);
     show(entry);
     const file = entry.file;
     try {
@@ -451,7 +488,7 @@
         if (entry.file === file) openZip(entry, file, images);
         return;
       }
-      const found = images === null ? await scan(file, (done) => { entry.progress.value = done; },
+      const found = images === null ? await scan(file, (done) => showProgress(entry, done),
         () => { entry.queued = false; show(entry); }) : {state: 'neither', zip: {code: 'none'}};
       if (entry.file !== file) return;  // picked again meanwhile
       entry.found = found;
@@ -494,6 +531,19 @@
     removeEntry(row);
   }
 
+  // Back to the picked file as it is, with its own buttons: the copy goes,
+  // the file was never changed.
+  function discardCopy(entry) {
+    if (entry.busy || !entry.copy) return;
+    dropCopy(entry);
+    const file = entry.file;
+    say(entry, () => t(file.zip ? 'discardedZip' : 'discarded', {name: file.name, zip: file.zip ? file.zip.name : ''}));
+    show(entry);
+    announce(t('announce', {name: rowName(file), text: entry.message.textContent}));
+    // The button that had the focus is gone: the row's own toggle takes it.
+    (entry.button.hidden ? entry.remove : entry.button).focus();
+  }
+
   function dropCopy(entry) {
     if (entry.copy) {
       URL.revokeObjectURL(entry.copy.url);
@@ -519,6 +569,8 @@
     entry.status = li.appendChild(element('span', 'status'));
     entry.progress = li.appendChild(element('progress'));
     entry.progress.setAttribute('aria-label', t('readingName', {name}));
+    entry.percentNode = li.appendChild(element('span', 'percent'));
+    entry.percent = -1;
     entry.driver = li.appendChild(element('span', 'driver'));
     entry.hex = li.appendChild(element('code', 'hex'));
     const way = li.appendChild(element('span', 'way-line'));
@@ -531,6 +583,7 @@
     entry.button = controls.appendChild(element('button', 'toggle'));
     entry.button.type = 'button';
     entry.save = null;
+    entry.discard = null;
     entry.remove = controls.appendChild(element('button', 'remove'));
     entry.remove.type = 'button';
     label(entry.remove, t('remove'), name);
@@ -598,7 +651,7 @@
 
   // Writes one in-place row; `asked` is the permission asked for within
   // the click.
-  async function writeRow(entry, found, asked, edits) {
+  async function writeRow(entry, found, asked, {edits, left}) {
     say(entry, () => t('askingPermission'));
     const permission = await asked;
     if (permission === 'blocked') {
@@ -622,17 +675,27 @@
     }
     await read(entry);
     const now = entry.state;
+    const offsets = edits.map((e) => e.offset);
+    // Another enabled signature left as it was: the file reads as enabled
+    // there, as expected, and the row says so rather than call it a fault.
+    if (left.length > 0 && now === 'enabled' && entry.found.offset === left[0]) {
+      say(entry, () => t('disabledOneInPlace', {where: places(offsets), next: where(left[0]),
+        disableAll: buttonName('disableAll')}));
+      announce(t('announce', {name: entry.file.name, text: entry.message.textContent}));
+      return;
+    }
     const result = now === target ? target + 'InPlace'
       : byState('writtenBut', ['enabled', 'disabled', 'neither'].includes(now) ? now : 'error');
-    const offsets = edits.map((e) => e.offset);
     say(entry, () => t(result, {where: places(offsets)}), now !== target);
     announce(t('announce', {name: entry.file.name, text: entry.message.textContent}));
   }
 
   // Makes the copy of one picked file; the row's own click offers it at
   // once, a click for several leaves each link for the user's own click.
-  async function copyRow(entry, found, single, edits) {
-    const target = other(found.state);
+  async function copyRow(entry, found, single, {edits, left}) {
+    // What the copy's bytes read as: the lowest enabled signature left, if
+    // any, else the state the click asked for.
+    const target = left.length > 0 ? 'enabled' : other(found.state);
     const file = entry.file;
     say(entry, () => t('makingCopy'));
     let blob;
@@ -652,13 +715,17 @@
     }
     dropCopy(entry);
     entry.copy = {state: target, name: file.name, url: URL.createObjectURL(blob), blob,
-      image, savedTo: null};
+      image, savedTo: null, left};
     show(entry);
     // An image inside a zip is named with its zip, which is not changed.
     const name = file.name;
     const values = {name, zip: file.zip ? file.zip.name : '', saveAll: buttonName('saveAll')};
     const inZip = file.zip ? 'Zip' : '';
-    if (single) {
+    if (left.length > 0) {
+      entry.save.click();
+      say(entry, () => t('offeredStillEnabled' + inZip, {...values, where: places(edits.map((e) => e.offset)),
+        next: where(left[0]), disableAll: buttonName('disableAll')}));
+    } else if (single) {
       entry.save.click();
       say(entry, () => t(byState('offered', target) + inZip, values));
     } else {
@@ -673,18 +740,20 @@
     }
     announce(t('announce', {name: rowName(file), text: entry.message.textContent}));
   }
-  // The signatures a click writes in one image. A row's own button toggles,
-  // as sigflip does: the signature found. "Disable all" leaves no enabled
-  // signature, as sigflip-set does: an image with another inside it holds
-  // two, so the whole file is read for every one. Null when the image is no
-  // longer as the row showed it (the row then says so).
+  // The signatures a click writes in one image, and the enabled ones it
+  // leaves. A row's own button toggles, as sigflip does: the signature
+  // found. "Disable all" leaves no enabled signature, as sigflip-set does.
+  // An image with another inside it holds two, so a click that disables
+  // reads the whole file for every one: "Disable all" to write them all, a
+  // row's own button to say truly that its result still reads as enabled.
+  // Null when the image is no longer as the row showed it (the row then
+  // says so).
   async function editsFor(entry, found, target, single) {
-    const one = [{offset: found.offset, signature: found.signature, replacement: found.replacement}];
-    if (single || target !== 'disabled') return one;
+    const edit = (offset) => ({offset, signature: found.signature, replacement: found.replacement});
+    if (target !== 'disabled') return {edits: [edit(found.offset)], left: []};
     say(entry, () => t('findingAll'));
     // The whole file is read again: its bar shows how far, as the first read's does.
-    entry.progress.max = Math.max(entry.file.size, 1);
-    entry.progress.value = 0;
+    startProgress(entry);
     entry.finding = true;
     show(entry);
     // A row that writes in place says what it did not write; a copy row
@@ -694,12 +763,9 @@
       : {tooMany: 'noCopyTooMany', unreadable: 'noCopyUnreadable', changed: 'noCopyChanged'};
     let full;
     try {
-      full = await scan(entry.file, (done) => { entry.progress.value = done; }, () => {}, true);
+      full = await scan(entry.file, (done) => showProgress(entry, done), () => {}, true);
     } catch (error) {
-      // The worker's words name the most one click sets.
-      const most = /^more than (\d+) enabled signatures$/.exec(error.message);
-      say(entry, most ? () => count(words.tooMany, Number(most[1]))
-        : () => t(words.unreadable), true);
+      say(entry, () => t(words.unreadable), true);
       return null;
     } finally {
       entry.finding = false;
@@ -709,7 +775,16 @@
       say(entry, () => t(words.changed), true);
       return null;
     }
-    return full.enabled.map((offset) => ({offset, signature: found.signature, replacement: found.replacement}));
+    // More than "Disable all" writes at once: nothing is written, as
+    // sigflip-set writes nothing then. A row's own button needs only the next.
+    if (full.more && !single) {
+      say(entry, () => count(words.tooMany, full.more), true);
+      return null;
+    }
+    // The row shows every enabled signature the whole read found.
+    if (entry.found === found && !full.more) found.enabled = full.enabled;
+    if (!single) return {edits: full.enabled.map(edit), left: []};
+    return {edits: [edit(found.offset)], left: full.enabled.filter((offset) => offset !== found.offset)};
   }
 
   // Sets each row to `target`, from the state it showed when clicked.
@@ -728,10 +803,10 @@
     return (async () => {
       for (const {entry, found, asked} of jobs) {
         try {
-          const edits = await editsFor(entry, found, target, single);
-          if (edits === null) continue;
-          if (entry.handle) await writeRow(entry, found, asked, edits);
-          else await copyRow(entry, found, single, edits);
+          const plan = await editsFor(entry, found, target, single);
+          if (plan === null) continue;
+          if (entry.handle) await writeRow(entry, found, asked, plan);
+          else await copyRow(entry, found, single, plan);
         } finally {
           finish(entry);
         }

@@ -50,6 +50,7 @@ const sigflipI18n = (() => {
   let current = 'en';
   let numbers = new Intl.NumberFormat('en');
   let tenths = null;
+  let percents = null;
   let plurals = null;
   const listeners = [];
 
@@ -92,6 +93,8 @@ const sigflipI18n = (() => {
   }
   // One decimal, without grouping, as sizes in MiB are shown.
   const oneDecimal = (n) => tenths.format(n);
+  // A whole percentage as the language writes it: "42%", "42 %".
+  const percent = (fraction) => percents.format(fraction);
 
   function use(tag) {
     current = TAGS.includes(tag) ? tag : 'en';
@@ -99,6 +102,7 @@ const sigflipI18n = (() => {
     tenths = new Intl.NumberFormat(current,
       {minimumFractionDigits: 1, maximumFractionDigits: 1, useGrouping: false});
     plurals = new Intl.PluralRules(current);
+    percents = new Intl.NumberFormat(current, {style: 'percent', maximumFractionDigits: 0});
   }
   use('en');
 
@@ -154,6 +158,6 @@ const sigflipI18n = (() => {
     });
   }
 
-  return {LANGUAGES, TAGS, match, choose, t, count, number, oneDecimal, list, use, set, start,
+  return {LANGUAGES, TAGS, match, choose, t, count, number, oneDecimal, percent, list, use, set, start,
     tag: () => current, onChange: (listener) => listeners.push(listener)};
 })();

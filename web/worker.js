@@ -174,9 +174,10 @@ function keepAll(core, scan, all) {
 
 function withEveryEnabled(core, scan, found, all) {
   if (all && found.state === 'enabled') {
+    // Past the room, the lowest KEEP_MAX are known, and that there are more.
     const count = core._sigflip_scan_kept_count(scan);
-    if (count > KEEP_MAX) throw new Error(`more than ${KEEP_MAX} enabled signatures`);
-    found.enabled = Array.from({length: count}, (_, i) => core._sigflip_scan_kept(scan, i));
+    found.enabled = Array.from({length: Math.min(count, KEEP_MAX)}, (_, i) => core._sigflip_scan_kept(scan, i));
+    if (count > KEEP_MAX) found.more = KEEP_MAX;
   }
   return found;
 }

@@ -137,8 +137,8 @@ export default async function (b, t) {
   }, tag);
   await speak('de');
   t.check('patch: the driver and the rows in another language', [
-    'test.dldi: Treiber: Test SD driver (TSTD), Lesen und Schreiben, DS-Slot; er braucht 1.536\u00a0Bytes im ' +
-      'DLDI-Bereich eines ROMs.',
+    'test.dldi: Treiber: Test SD driver (TSTD), Lesen und Schreiben, DS-Slot; Platzbedarf im DLDI-Bereich ' +
+      'eines ROMs: 1.536\u00a0Bytes.',
     'Test SD driver einbinden',
     'Kein Platz für diesen Treiber: Er braucht 1.536\u00a0Bytes, der DLDI-Bereich des ROMs bietet aber nur ' +
       'Platz für 512\u00a0Bytes.'],

@@ -352,7 +352,7 @@ with zipfile.ZipFile(out, 'w') as z:
   rows = await b.rows();
   t.check('bad zips: one row for each image or each file, in order', expected.map((r) => r[0]),
     rows.map((r) => r.name));
-  const cannotInflate = 'the image is deflated in the zip, and this browser cannot inflate';
+  const cannotInflate = 'the ROM is deflated in the zip, and this browser cannot unpack it';
   for (const [name, state, detail, deflated] of expected) {
     const row = rows.find((r) => r.name === name);
     if (!row) continue;

@@ -242,4 +242,17 @@
   takeOutCut: 'The driver cannot be taken out: the file ends before the driver’s data does.',
   takeOutChanged: 'The driver cannot be taken out: the ROM changed since it was read.',
   takeOutUnreadable: 'The driver cannot be taken out: the file could not be read (it was moved or changed, or access to it is no longer allowed); pick it again.',
+  // Sizes, every enabled signature, and going back from a copy.
+  sizeGiB: '{bytes} ({gib} GiB)',
+  statusEnabledSeveral: {
+    one: 'enabled: {n} DLDI signature, at {places}',
+    other: 'enabled: {n} DLDI signatures, at {places}',
+  },
+  offeredStillEnabled: 'A copy of {name} with the DLDI signature at {where} disabled was offered to the browser as a download, but the copy still reads as enabled: the ROM holds another enabled signature, at {next}, and “{disableAll}” disables every one. The picked file is not changed. The link saves the copy again.',
+  offeredStillEnabledZip: 'A copy of {name}, the ROM inside {zip}, with the DLDI signature at {where} disabled was offered to the browser as a download, but the copy still reads as enabled: the ROM holds another enabled signature, at {next}, and “{disableAll}” disables every one. The zip is not changed. The link saves the copy again.',
+  disabledOneInPlace: 'Disabled in place at {where}, but the file still reads as enabled: it holds another enabled signature, at {next}, and “{disableAll}” disables every one.',
+  saveStillEnabled: 'Save the copy (still enabled)',
+  discard: 'Discard the copy',
+  discarded: 'The copy was discarded; {name} itself was never changed.',
+  discardedZip: 'The copy was discarded; {zip} and the ROM in it were never changed.',
 };
