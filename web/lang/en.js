@@ -242,4 +242,13 @@
   takeOutCut: 'The driver cannot be taken out: the file ends before the driver’s data does.',
   takeOutChanged: 'The driver cannot be taken out: the ROM changed since it was read.',
   takeOutUnreadable: 'The driver cannot be taken out: the file could not be read (it was moved or changed, or access to it is no longer allowed); pick it again.',
+  // Dropped folders, and the lines of zips and folders above the list.
+  containersLabel: 'Zips and folders',
+  containerRoms: {one: '{n} ROM', other: '{n} ROMs'},
+  containerZips: {one: '{n} zip', other: '{n} zips'},
+  containerBoth: '{roms} and {zips}',
+  containerNone: 'no ROM and no zip',
+  containerLeftOut: {one: '{found}; {n} other file left out', other: '{found}; {n} other files left out'},
+  folderReading: 'reading the folder…',
+  folderUnreadable: 'the folder could not be read: it was moved, or access to it is no longer allowed; drop it again',
 };
