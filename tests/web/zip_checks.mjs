@@ -408,7 +408,7 @@ with zipfile.ZipFile(out, 'w') as z:
     [['names.zip', '4 ROMs'], ['wide.zip', '2 ROMs'], ['locked.zip', '3 ROMs'], ['lzma.zip', '2 ROMs'],
       ['bad crc.zip', '3 ROMs'], ['long.zip', '1 ROM'], ['bomb.zip', '1 ROM'], ['garbled.zip', '1 ROM']],
     (await lines()).map(([name, counts]) => [name, counts]));
-  const cannotInflate = 'the image is deflated in the zip, and this browser cannot inflate';
+  const cannotInflate = 'the ROM is deflated in the zip, and this browser cannot unpack it';
   for (const [name, state, detail, deflated] of expected) {
     const row = rows.find((r) => r.name === name);
     if (!row) continue;
