@@ -52,6 +52,7 @@
     showProblem();
     announcer.textContent = '';
     entries.forEach(show);
+    folders.showAll();
   });
 
   // What is wrong with a zip, or with an image inside one, by the code that
@@ -213,16 +214,23 @@
 
   const entries = [];
   // An image inside a zip ({zip, entry, name, path, size}) is the zip's key
-  // and the entry's path and place.
+  // and the entry's path and place; a file of a dropped folder is keyed by
+  // its path in it.
   const keyOf = (file) => (file.zip
     ? `${keyOf(file.zip)}\u0000${file.path}\u0000${file.entry.offset}`
-    : `${file.name}\u0000${file.size}\u0000${file.lastModified}`);
-  // A row's name: an image inside a zip is "ENTRY in ZIP".
-  const rowName = (file) => (file.zip ? t('rowInZip', {name: file.name, zip: file.zip.name}) : file.name);
+    : `${file.folderPath || file.name}\u0000${file.size}\u0000${file.lastModified}`);
+  // A row's name: an image inside a zip is "PATH in ZIP", with the entry's
+  // folders, as two builds of one name are told apart by them; a file of a
+  // dropped folder is its path in it.
+  const rowName = (file) => (file.zip ? t('rowInZip', {name: file.shown, zip: rowName(file.zip)})
+    : file.folderPath || file.name);
   const hasSignature = (e) => e.state === 'enabled' || e.state === 'disabled';
   // A cart's driver put into the rows' images and taken out of them (patch.js).
   const patch = sigflipPatch.start({t, count, entries, show, say, read, finish, announce, where, rowName,
     describeDriver, label, element, zipWords, buttonName, canSaveAll, dropCopy});
+  // Dropped folders, and the lines of zips and folders (folder.js).
+  const folders = sigflipFolder.start({t, count, element, label, announce, entries, newRow, addFile,
+    failRow, removeEntry, keyOf, rowName, writable, changed: () => refreshActions()});
 
   // The banner's title for the page's language: its own slot where the
   // banner has one (Brazilian Portuguese and Russian have none: English),
@@ -418,7 +426,8 @@
     entry.message.textContent = entry.said ? entry.said() : '';
     entry.message.classList.toggle('error', entry.saidError);
     // The link, and the button that discards the copy, are there only while
-    // a copy is: a row without one has neither.
+    // a copy is: a row without one has neither. The link saves under the
+    // file's own name, and is named by its row's.
     if (entry.copy && !entry.save) {
       entry.save = entry.controls.insertBefore(element('a', 'save'), entry.remove);
       entry.discard = entry.controls.insertBefore(element('button', 'discard'), entry.remove);
@@ -436,8 +445,8 @@
       // (WPE) would keep it to itself and save under the link's address.
       entry.save.setAttribute('download', entry.copy.name);
       label(entry.save, t(entry.copy.left && entry.copy.left.length > 0 ? 'saveStillEnabled'
-        : byState('save', entry.copy.state)), entry.copy.name);
-      label(entry.discard, t('discard'), entry.nameNode.textContent);
+        : byState('save', entry.copy.state)), rowName(entry.file));
+      label(entry.discard, t('discard'), rowName(entry.file));
       entry.discard.disabled = entry.busy;
     }
     label(entry.remove, t('remove'), entry.nameNode.textContent);
@@ -451,7 +460,7 @@
     disableAll.disabled = !idle.some((e) => needs(e, 'disabled'));
     enableAll.disabled = !idle.some((e) => needs(e, 'enabled'));
     saveAll.disabled = !entries.some((e) => e.copy && !e.busy);
-    clearButton.disabled = entries.length === 0 || entries.some((e) => e.busy);
+    clearButton.disabled = (entries.length === 0 && !folders.any()) || entries.some((e) => e.busy);
   }
 
   // Whether setting `state` would change anything for this row: its file is
@@ -514,11 +523,12 @@
     }
   }
 
-  // The rows of a zip's images take the place of the zip's own row; an
-  // image already listed from the same zip refreshes its row.
+  // The rows of a zip's images take the place of the zip's own row, and
+  // the zip gets a line that says what it held; an image already listed
+  // from the same zip refreshes its row.
   function openZip(row, zip, images) {
     for (const image of images) {
-      const source = {zip, entry: image.entry, name: image.name, path: image.path,
+      const source = {zip, entry: image.entry, name: image.name, path: image.path, shown: image.shown,
         size: image.size, problem: image.problem, method: image.method, number: image.number};
       const key = keyOf(source);
       const known = entries.find((e) => e.file && keyOf(e.file) === key);
@@ -529,6 +539,7 @@
       }
     }
     removeEntry(row);
+    folders.zipLine(zip, images);
   }
 
   // Back to the picked file as it is, with its own buttons: the copy goes,
@@ -619,7 +630,7 @@
       if (known.busy) return Promise.resolve();
       return setFile(known, file, handle || known.handle);
     }
-    return setFile(row || newRow(file.name), file, handle);
+    return setFile(row || newRow(rowName(file)), file, handle);
   }
 
   function failRow(entry, key) {
@@ -687,7 +698,7 @@
     const result = now === target ? target + 'InPlace'
       : byState('writtenBut', ['enabled', 'disabled', 'neither'].includes(now) ? now : 'error');
     say(entry, () => t(result, {where: places(offsets)}), now !== target);
-    announce(t('announce', {name: entry.file.name, text: entry.message.textContent}));
+    announce(t('announce', {name: rowName(entry.file), text: entry.message.textContent}));
   }
 
   // Makes the copy of one picked file; the row's own click offers it at
@@ -849,6 +860,7 @@
 
   clearButton.addEventListener('click', () => {
     for (const entry of entries.slice()) removeEntry(entry);
+    folders.clear();
     announce(t('listEmpty'));
   });
 
@@ -857,16 +869,14 @@
     return Promise.all(Array.from(files, (file) => addFile(file, null, null)));
   }
 
-  // Rows come in the order given, each made before its file is opened.
+  // Rows come in the order given, each made before its file is opened; a
+  // folder's once it has been read (folder.js).
   function addHandles(handles) {
     if (coreProblem !== null) return Promise.resolve();
     return Promise.all(Array.from(handles, (handle) => {
       if (!handle) return Promise.resolve();
+      if (handle.kind === 'directory') return folders.addFolder(handle);
       const row = newRow(handle.name);
-      if (handle.kind === 'directory') {
-        failRow(row, 'folder');
-        return Promise.resolve();
-      }
       return handle.getFile().then((file) => addFile(file, handle, row),
         () => failRow(row, 'unreadable'));
     }));
@@ -917,7 +927,7 @@
     items.forEach((item, i) => {
       const entry = item.webkitGetAsEntry ? item.webkitGetAsEntry() : null;
       if (entry && entry.isDirectory) {
-        failRow(newRow(entry.name), 'folder');
+        folders.addFolder(entry);
       } else if (files[i]) {
         addFile(files[i], null, null);
       }
@@ -939,7 +949,8 @@
     navigator.serviceWorker.register('sw.js').catch(() => {});
   }
 
-  // For scripts that drive the page: the same paths as the picker and the
-  // file input.
-  window.sigflip = {addFiles, addHandles};
+  // For scripts that drive the page: the same paths as the picker, the
+  // file input and a drop (a folder: a directory handle or entry).
+  const addFolder = (folder) => (coreProblem !== null ? Promise.resolve() : folders.addFolder(folder));
+  window.sigflip = {addFiles, addHandles, addFolder};
 })();

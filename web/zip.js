@@ -171,8 +171,9 @@ const sigflipZip = (() => {
   // image, say); throws a ZipError for a 7z or RAR archive and for a zip
   // that cannot be opened; else resolves to the zip's image entries in
   // the order of its directory, each {name: the entry's own name without
-  // folders, path: as stored, size, entry: what stream() needs, problem: a
-  // code when the page cannot read it}.
+  // folders, path: as stored, shown: the path as the list shows it, size,
+  // entry: what stream() needs, problem: a code when the page cannot read
+  // it}, and leftOut: how many other files it holds.
   async function open(file) {
     if (file.size < 4) return null;
     const kind = kindOf(await bytesAt(file, 0, 8));
@@ -180,7 +181,9 @@ const sigflipZip = (() => {
     if (kind !== 'zip') throw zipError(kind);
     const directory = await findDirectory(file);
     const bytes = await bytesAt(file, directory.offset, directory.offset + directory.size);
-    const images = [];
+    // The entries that are no image are counted, for the list to say how
+    // many it left out.
+    const images = Object.assign([], {leftOut: 0});
     let at = 0;
     for (let n = 0; n < directory.count; n++) {
       if (at + 46 > bytes.length || u32(bytes, at) !== CENTRAL) throw zipError('corrupt');
@@ -202,7 +205,11 @@ const sigflipZip = (() => {
       // other than they are: shown as '?', as sigflip shows them on a
       // terminal.
       const name = path.split(/[/\\]/).pop().replace(CONTROLS, '?');
-      if (!IMAGE.test(name)) continue;
+      if (!IMAGE.test(name)) {
+        // A folder's own entry is no file left out.
+        if (!/[/\\]$/.test(path)) images.leftOut++;
+        continue;
+      }
       const entry = {method, flags, crc: raw.crc, compressed: raw.compressed, size: raw.size,
         offset: raw.offset};
       applyZip64(extra, entry, raw);
@@ -213,7 +220,7 @@ const sigflipZip = (() => {
       else if (entry.offset + 30 + entry.compressed > file.size) problem = 'cut-off';
       else if (method === 8 && !canInflate()) problem = 'no-inflate';
       // A method without a well-known name is told by its number.
-      images.push({name, path, size: entry.size, entry, problem,
+      images.push({name, path, shown: path.replace(CONTROLS, '?').replace(/\\/g, '/'), size: entry.size, entry, problem,
         method: METHODS[method] || null, number: method});
     }
     return images;

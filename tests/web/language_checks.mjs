@@ -133,7 +133,7 @@ export default async function (b, t) {
       'big disabled.nds': [fill(c.sizeMiB, {bytes: bytes(3 * MIB + 17), mib: tenths}),
         fill(c.statusDisabled, {where: where(3 * MIB - 100)})],
       'two enabled.nds': [fill(c.statusEnabled, {where: where(512)}), c.stub],
-      [fill(c.rowInZip, {name: 'game.nds', zip: 'release.zip'})]: [bytes(5000),
+      [fill(c.rowInZip, {name: 'game/game.nds', zip: 'release.zip'})]: [bytes(5000),
         fill(c.statusEnabled, {where: where(700)}), c.offersZipCopy,
         fill(c.driverSlots, {name: t.R4.name, ioType: t.R4.ioType, io: c.readsWrites, slots: c.slotDs})],
       'odd.7z': [c.zip7z],
@@ -200,8 +200,7 @@ export default async function (b, t) {
         const root = await navigator.storage.getDirectory();
         await window.sigflip.addHandles([await root.getDirectoryHandle('a folder', {create: true})]);
       });
-      rows++;
-      await b.settled(rows);
+      await b.waitFor(() => [...document.querySelectorAll('#sources .name')].some((n) => n.textContent === 'a folder/'), 30000);
     }
     // Gone since it was picked: no engine can read it, whatever it checks.
     fs.rmSync(r4.file);
@@ -262,7 +261,7 @@ export default async function (b, t) {
       }
       const folderToo = await b.run(() => typeof window.showDirectoryPicker === 'function') ? 'Folder' : '';
       const saveAll = c.saveAll.replace(/\s*…$/u, '');
-      const zipRow = fill(c.rowInZip, {name: 'game.nds', zip: 'release.zip'});
+      const zipRow = fill(c.rowInZip, {name: 'game/game.nds', zip: 'release.zip'});
       const [listed, form] = await b.run((language, items) => [
         new Intl.ListFormat(language === 'en' ? 'en-GB' : language, {type: 'conjunction'}).format(items),
         new Intl.PluralRules(language).select(2)], tag, [`0x200 (512)`, `0x1000 (${await b.run((l) =>
@@ -291,8 +290,8 @@ export default async function (b, t) {
       t.check(`${tag}: a copy that cannot be made says so, as an error`, [c.noCopyUnreadable, true],
         [failedCopy.message, failedCopy.error]);
       if (withFolders) {
-        t.check(`${tag}: a folder says it is not opened`, ['error', true],
-          [(byName.get('a folder') || {}).state, ((byName.get('a folder') || {}).text || '').includes(c.folder)]);
+        t.check(`${tag}: an empty folder's line says it holds nothing`, true,
+          now.page.includes(`a folder/${c.containerNone || english.containerNone}`));
       }
       const everything = [now.title, now.page, now.announced, ...now.labels].join('\n');
       if (tag !== 'en') t.check(`${tag}: no English sentence on the page`, [], englishIn(everything));

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Zips on the page: each image inside becomes a row "ENTRY in ZIP" with the
+// Zips on the page: each image inside becomes a row "PATH in ZIP" with the
 // same state, offset, driver and words as the image picked by itself, and
-// its toggled copy is exactly the unzipped image with four bytes changed.
+// its toggled copy is exactly the unzipped image with four bytes changed,
+// saved under the entry's own name; two entries of one name in two folders
+// are told apart; each zip has a line with what it held and left out.
 // Every zip here is made by this module: a release zip by Python's
 // zipfile (stored and deflated entries, folders, a readme), the rest by the
 // small writer below, which can also write what a zipper never would
@@ -146,9 +148,9 @@ export default async function (b, t) {
   ENABLED.copy(noise, 2.5 * MIB + 3);
   header(noise, 2.5 * MIB + 3, R4);
   const want = {
-    'game.nds in release.zip': {state: 'enabled', offset: 512, driver: STUB.name, bytes: game,
+    'release/game.nds in release.zip': {state: 'enabled', offset: 512, driver: STUB.name, bytes: game,
       form: ENABLED, deflated: true, words: ['no driver patched in (the default stub)', '0x200 (512)']},
-    'Other.NDS in release.zip': {state: 'disabled', offset: 8192, driver: R4.name, bytes: r4,
+    'release/extra/Other.NDS in release.zip': {state: 'disabled', offset: 8192, driver: R4.name, bytes: r4,
       form: DISABLED, deflated: false,
       words: ['driver: R4(DS) - Revolution for DS (R4TF), reads and writes, DS slot']},
     'tool.dsi in release.zip': {state: 'neither', offset: null, driver: null, bytes: tool,
@@ -217,6 +219,13 @@ with zipfile.ZipFile(out, 'w') as z:
   let rows = await b.rows();
   t.check('zip: a row for each image inside, in the zip\'s order, between the files picked with it',
     names, rows.map((r) => r.name));
+  // The zip's line: its name, how many ROMs it held and how many other
+  // files it left out (its folder's own entry is none of them).
+  const lines = () => b.run(() => [...document.querySelectorAll('#sources li')].map((li) =>
+    [li.querySelector('.name').textContent, li.querySelector('.counts').textContent,
+      li.querySelector('button.remove').textContent]));
+  const releaseLine = [['release.zip', '5 ROMs; 1 other file left out', 'Remove release.zip']];
+  t.check('zip: its line says what it held and left out', releaseLine, await lines());
   for (const row of rows.slice(1, -1)) {
     const w = want[row.name];
     const readable = inflates || !w.deflated;
@@ -241,6 +250,7 @@ with zipfile.ZipFile(out, 'w') as z:
   await b.pick([release]);
   await b.settled(names.length);
   t.check('zip: picked again, its rows are refreshed, not added', names, (await b.rows()).map((r) => r.name));
+  t.check('zip: picked again, its line too', releaseLine, await lines());
 
   // Each toggled copy is the unzipped image with the four bytes changed.
   for (const target of ['disabled', 'enabled']) {
@@ -253,7 +263,7 @@ with zipfile.ZipFile(out, 'w') as z:
   for (const [name, w] of toggles) {
     const at = names.indexOf(name);
     t.check(`zip: ${name}: its copy is the unzipped image, toggled`,
-      [name.split(' in ')[0], sha(toggled(w.bytes, w.offset, w.state === 'enabled' ? DISABLED : ENABLED))],
+      [name.split(' in ')[0].split('/').pop(), sha(toggled(w.bytes, w.offset, w.state === 'enabled' ? DISABLED : ENABLED))],
       copies[at]);
     t.check(`zip: ${name}: says the copy is of the image inside the zip`, true,
       rows[at].message.includes(`the ROM inside release.zip`) &&
@@ -270,10 +280,52 @@ with zipfile.ZipFile(out, 'w') as z:
       ? toggles.filter(([, w]) => w.deflated).length : 0, unzipped);
   }
   await b.click('#clear');
+  t.check('zip: clearing the list removes its line', [], await lines());
   if (unzipped !== null) {
     await new Promise((r) => setTimeout(r, 300));
     t.check('zip: clearing the list removes the unzipped files', 0, await kept());
   }
+
+  // Two builds of one name in two folders of a zip: told apart by their
+  // folders in the rows' words and in every control's name, each toggled
+  // to its own bytes and saved under the entry's own name. The line's
+  // Remove takes its rows and leaves the file picked with it.
+  const r4Build = image(6000, [[1024, DISABLED, R4]]);
+  const plainBuild = image(7000, [[2048, ENABLED, STUB]]);
+  const twoBuilds = write('TwoBuilds-v2.zip', makeZip([
+    {name: 'readme.txt', data: Buffer.from('Two builds: pick the one for your card.\n')},
+    {name: 'R4/', data: Buffer.alloc(0), method: 0},
+    {name: 'R4/TwoBuilds.nds', data: r4Build, method: 0},
+    {name: 'generic/TwoBuilds.nds', data: plainBuild, method: 0},
+    {name: 'generic/notes.txt', data: Buffer.from('notes'), method: 0},
+  ]));
+  const pair = ['R4/TwoBuilds.nds in TwoBuilds-v2.zip', 'generic/TwoBuilds.nds in TwoBuilds-v2.zip'];
+  const controls = () => b.run(() => [...document.querySelectorAll('#files li')].map((li) =>
+    [...li.querySelectorAll('button:not([hidden]), a.save')].map((c) => c.textContent)));
+  await b.pick([twoBuilds, after]);
+  await b.settled(3);
+  rows = await b.rows();
+  t.check('two builds of one name: each row named with its folder in the zip', [...pair, 'after.nds'],
+    rows.map((r) => r.name));
+  t.check('two builds: each control named with its row', [[`Enable ${pair[0]}`, `Remove ${pair[0]}`],
+    [`Disable ${pair[1]}`, `Remove ${pair[1]}`], ['Remove after.nds']], await controls());
+  t.check('two builds: the line counts two ROMs and two other files', [['TwoBuilds-v2.zip',
+    '2 ROMs; 2 other files left out', 'Remove TwoBuilds-v2.zip']], await lines());
+  for (const name of pair) {
+    await b.clickRow(name, 'button.toggle');
+    await b.settled(3);
+  }
+  t.check('two builds: each toggled to its own bytes, saved under the entry\'s own name',
+    [['TwoBuilds.nds', sha(toggled(r4Build, 1024, ENABLED))], ['TwoBuilds.nds', sha(toggled(plainBuild, 2048, DISABLED))],
+      null], await digests());
+  t.check('two builds: each copy\'s link named with its row', [[`Save the enabled copy ${pair[0]}`,
+    `Remove ${pair[0]}`], [`Save the disabled copy ${pair[1]}`, `Remove ${pair[1]}`], ['Remove after.nds']],
+  await controls());
+  await b.click('#sources li button.remove');
+  await b.settled(1);
+  t.check('two builds: the line\'s Remove takes the line and its rows, and leaves the rest',
+    [['after.nds'], []], [(await b.rows()).map((r) => r.name), await lines()]);
+  await b.click('#clear');
 
   // What the page cannot open, each on its own row, the rest still read.
   const good = image(2000, [[300, ENABLED, STUB]]);
@@ -291,7 +343,7 @@ with zipfile.ZipFile(out, 'w') as z:
     ['Ünflagged.nds in names.zip', 'enabled', undefined, true], ['evil?gpj?.nds in names.zip', 'enabled', 300]]});
   add(write('wide.zip', makeZip([{name: 'dir/wide.nds', data: r4, method: 0, zip64: true},
     {name: 'deep.nds', data: game, zip64: true}], {zip64: true})),
-  {rows: [['wide.nds in wide.zip', 'disabled', 8192], ['deep.nds in wide.zip', 'enabled', 512, true]]});
+  {rows: [['dir/wide.nds in wide.zip', 'disabled', 8192], ['deep.nds in wide.zip', 'enabled', 512, true]]});
   add(write('readme only.zip', makeZip([{name: 'readme.txt', data: Buffer.from('hello')},
     {name: 'game.nds/', data: Buffer.alloc(0), method: 0}])),
   {rows: [['readme only.zip', 'neither', 'a zip with no .nds, .dsi or .srl ROM in it: nothing to toggle']]});
@@ -352,6 +404,10 @@ with zipfile.ZipFile(out, 'w') as z:
   rows = await b.rows();
   t.check('bad zips: one row for each image or each file, in order', expected.map((r) => r[0]),
     rows.map((r) => r.name));
+  t.check('bad zips: a line for each zip that held ROMs, whatever is wrong with them',
+    [['names.zip', '4 ROMs'], ['wide.zip', '2 ROMs'], ['locked.zip', '3 ROMs'], ['lzma.zip', '2 ROMs'],
+      ['bad crc.zip', '3 ROMs'], ['long.zip', '1 ROM'], ['bomb.zip', '1 ROM'], ['garbled.zip', '1 ROM']],
+    (await lines()).map(([name, counts]) => [name, counts]));
   const cannotInflate = 'the ROM is deflated in the zip, and this browser cannot unpack it';
   for (const [name, state, detail, deflated] of expected) {
     const row = rows.find((r) => r.name === name);

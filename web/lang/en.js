@@ -255,4 +255,13 @@
   discard: 'Discard the copy',
   discarded: 'The copy was discarded; {name} itself was never changed.',
   discardedZip: 'The copy was discarded; {zip} and the ROM in it were never changed.',
+  // Dropped folders, and the lines of zips and folders above the list.
+  containersLabel: 'Zips and folders',
+  containerRoms: {one: '{n} ROM', other: '{n} ROMs'},
+  containerZips: {one: '{n} zip', other: '{n} zips'},
+  containerBoth: '{roms} and {zips}',
+  containerNone: 'no ROM and no zip',
+  containerLeftOut: {one: '{found}; {n} other file left out', other: '{found}; {n} other files left out'},
+  folderReading: 'reading the folder…',
+  folderUnreadable: 'the folder could not be read: it was moved, or access to it is no longer allowed; drop it again',
 };
