@@ -469,6 +469,7 @@ with zipfile.ZipFile(out, 'w') as z:
   let rows;
   // A zip picked with a handle, as "Open for writing" and a drop give it:
   // its images get copies, and the zip itself is never written.
+  await b.goto(`${t.origin}/index.html`);
   const opfs = await b.run(() => Boolean(navigator.storage && navigator.storage.getDirectory &&
     typeof FileSystemFileHandle !== 'undefined' && 'createWritable' in FileSystemFileHandle.prototype));
   if (!opfs) {
