@@ -2,7 +2,9 @@
 // Opening images inside zips: the archive's kind from its first bytes, the
 // zip's central directory (ZIP64 included), its image entries, and a stream
 // of an entry's own bytes, inflated with the browser's DecompressionStream
-// and checked against the sizes and CRC-32 the zip declares. Whoever reads
+// (or, where it has none, as in Safari before 16.4, with fflate, which the
+// build puts beside the page as fflate.js) and checked against the sizes and
+// CRC-32 the zip declares. Whoever reads
 // the stream reads an image; whatever is wrong with the zip ends the stream
 // with a ZipError whose `zip.code` names the problem, for the list to put in
 // words. A classic script for the page and the Worker alike.
@@ -24,6 +26,11 @@ const sigflipZip = (() => {
   // expands a piece at most about 1032 times, so one piece can never give
   // more than some 66 MB before the size check sees it.
   const PIECE = 64 * 1024;
+  // fflate gives at once all that a piece inflates to, in one buffer that
+  // grows by doubling: smaller pieces keep a bomb's one step under some
+  // 17 MB (34 MB with the doubling) at about the same speed.
+  const LIBRARY_PIECE = 16 * 1024;
+  const LIBRARY = 'fflate.js';
   const COPY_WINDOW = 8 * 1024 * 1024;
   const METHODS = {1: 'Shrink', 2: 'Reduce', 3: 'Reduce', 4: 'Reduce', 5: 'Reduce',
     6: 'Implode', 9: 'Deflate64', 10: 'PKWARE DCL Implode', 12: 'bzip2', 14: 'LZMA',
@@ -184,6 +191,7 @@ const sigflipZip = (() => {
     // The entries that are no image are counted, for the list to say how
     // many it left out.
     const images = Object.assign([], {leftOut: 0});
+    let inflater;
     let at = 0;
     for (let n = 0; n < directory.count; n++) {
       if (at + 46 > bytes.length || u32(bytes, at) !== CENTRAL) throw zipError('corrupt');
@@ -218,7 +226,12 @@ const sigflipZip = (() => {
       else if (method !== 0 && method !== 8) problem = 'method';
       else if (method === 0 && entry.compressed !== entry.size) problem = 'corrupt';
       else if (entry.offset + 30 + entry.compressed > file.size) problem = 'cut-off';
-      else if (method === 8 && !canInflate()) problem = 'no-inflate';
+      else if (method === 8) {
+        if (inflater === undefined) inflater = await inflaterHere();
+        // The reader (a Worker, say) inflates this way too.
+        entry.inflater = inflater;
+        if (!inflater) problem = 'no-inflate';
+      }
       // A method without a well-known name is told by its number.
       images.push({name, path, shown: path.replace(CONTROLS, '?').replace(/\\/g, '/'), size: entry.size, entry, problem,
         method: METHODS[method] || null, number: method});
@@ -226,17 +239,60 @@ const sigflipZip = (() => {
     return images;
   }
 
-  let inflates = null;
-  function canInflate() {
-    if (inflates === null) {
-      try {
-        new DecompressionStream('deflate-raw');
-        inflates = true;
-      } catch (error) {
-        inflates = false;
-      }
+  // Asked at each zip opened, not once, so that a test can take the
+  // browser's inflater away after load.
+  function inflatesNatively() {
+    try {
+      new DecompressionStream('deflate-raw');
+      return true;
+    } catch (error) {
+      return false;
     }
-    return inflates;
+  }
+
+  // fflate, loaded the first time a zip needs it: into a Worker by
+  // importScripts, onto the page by a script element (which works opened as
+  // a file, where a Worker cannot start). Resolves to null when it cannot be
+  // loaded.
+  let library = null;
+  function loadLibrary() {
+    const loaded = () => (typeof fflate === 'object' && fflate !== null &&
+      typeof fflate.Inflate === 'function' ? fflate : null);
+    if (library === null) {
+      library = new Promise((resolve) => {
+        if (loaded()) {
+          resolve(loaded());
+        } else if (typeof document === 'undefined') {
+          try {
+            importScripts(LIBRARY);
+          } catch (error) {
+            // Said on the row, as a file of the page that did not load.
+          }
+          resolve(loaded());
+        } else {
+          const script = document.createElement('script');
+          script.src = LIBRARY;
+          script.onload = () => resolve(loaded());
+          script.onerror = () => resolve(null);
+          document.head.append(script);
+        }
+      });
+    }
+    return library;
+  }
+
+  // How deflated entries are inflated here: 'native' (the browser's own),
+  // 'fflate', or null where neither can be had.
+  async function inflaterHere() {
+    if (inflatesNatively()) return 'native';
+    return (await loadLibrary()) ? 'fflate' : null;
+  }
+
+  // An entry inflates the way the zip's opener chose, where this thread can;
+  // else the way this thread has.
+  async function inflaterFor(entry) {
+    if (entry.inflater !== 'fflate' && inflatesNatively()) return 'native';
+    return (await loadLibrary()) ? 'fflate' : null;
   }
 
   // CRC-32 (the zip's polynomial), sixteen bytes a step: every inflated byte
@@ -392,6 +448,80 @@ const sigflipZip = (() => {
     };
   }
 
+  // Lets the thread go: fflate inflates synchronously, and on the page (a
+  // page opened as a file reads on itself) a long run of it would hold the
+  // page. A message, not a timer, as timers wait at least 4 ms once nested.
+  function breathe() {
+    return new Promise((resolve) => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => {
+        channel.port1.close();
+        resolve();
+      };
+      channel.port2.postMessage(null);
+    });
+  }
+
+  // The entry's bytes inflated by fflate: {read, cancel} as inflateHere
+  // gives them. Each read pushes pieces of compressed bytes until the
+  // inflater gives something, so no more is inflated than is read, and the
+  // reader's size check stops a bomb within a piece of it.
+  function inflateByLibrary(file, start, entry) {
+    const source = bytesOf(file, start, start + entry.compressed);
+    const out = [];
+    const inflate = new fflate.Inflate((chunk) => {
+      if (chunk.length > 0) out.push(chunk);
+    });
+    const held = {source, inflate};
+    inUse.add(held);
+    let value = null;
+    let at = 0;
+    let ended = false;
+    return {
+      async read() {
+        let since = Date.now();
+        try {
+          while (out.length === 0) {
+            if (ended) {
+              inUse.delete(held);
+              return {done: true, value: undefined};
+            }
+            if (value === null || at >= value.length) {
+              const read = await source.read();
+              since = Date.now();
+              if (read.done) {
+                // Throws here when the data ends inside a block.
+                inflate.push(new Uint8Array(0), true);
+                ended = true;
+                continue;
+              }
+              value = read.value;
+              at = 0;
+            }
+            inflate.push(value.subarray(at, at + LIBRARY_PIECE), false);
+            at += LIBRARY_PIECE;
+            if (Date.now() - since > 20) {
+              await breathe();
+              since = Date.now();
+            }
+          }
+        } catch (error) {
+          inUse.delete(held);
+          source.cancel();
+          ended = true;
+          throw error && error.name === 'NotReadableError' ? error : zipError('data');
+        }
+        return {done: false, value: out.shift()};
+      },
+      cancel() {
+        inUse.delete(held);
+        source.cancel();
+        ended = true;
+        out.length = 0;
+      },
+    };
+  }
+
   // The CRC-32 of an image is summed in a Worker of its own where one can be
   // started (served, not opened as a file): the thread that inflates then
   // only copies each chunk into a window that goes over, which costs a
@@ -541,8 +671,9 @@ const sigflipZip = (() => {
       async start() {
         const start = await dataStart(file, entry);
         if (entry.method === 8) {
-          if (!canInflate()) throw zipError('no-inflate');
-          bytes = inflateHere(file, start, entry);
+          const inflater = await inflaterFor(entry);
+          if (!inflater) throw zipError('no-inflate');
+          bytes = inflater === 'native' ? inflateHere(file, start, entry) : inflateByLibrary(file, start, entry);
         } else {
           bytes = bytesOf(file, start, start + entry.compressed);
         }
@@ -691,5 +822,5 @@ const sigflipZip = (() => {
     serveCrc();
   }
 
-  return {open, stream, image, release, crc32, canInflate};
+  return {open, stream, image, release, crc32};
 })();

@@ -147,15 +147,14 @@ export default async function (b, t) {
     'long title.nds': [{banner: {version: 1, titles: {en: long}}}, {title: long, code: '####', unit: 'DS', icon: [0, 0]}],
   };
   const files = Object.fromEntries(Object.entries(table).map(([name, [layout]]) => [name, make(name, layout)]));
-  // A release zip (stored: WPE has no inflater for a deflated one), whose
-  // image's bytes come as a stream.
+  // A release zip, stored, whose image's bytes come as a stream.
   const zip = path.join(folder, 'homebrew.zip');
   execFileSync('python3', ['-c', 'import sys, zipfile\n' +
     'with zipfile.ZipFile(sys.argv[1], "w") as z: z.write(sys.argv[2], "moon v1.nds")',
   zip, files['moon v1.nds']]);
   const zipRow = 'moon v1.nds in homebrew.zip';
-  // Deflated, where the engine inflates (not WPE): the banner's bytes come
-  // in the inflater's own pieces.
+  // Deflated: the banner's bytes come in the inflater's own pieces (the
+  // browser's, or fflate's in WPE).
   const deflated = path.join(folder, 'deflated.zip');
   execFileSync('python3', ['-c', 'import sys, zipfile\n' +
     'with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as z: z.write(sys.argv[2], "moon deflated.nds")',
@@ -204,7 +203,7 @@ export default async function (b, t) {
       return li.querySelector('.identity').textContent === text && li.querySelector('.icon.placeholder') !== null;
     }, en.notNds));
 
-  if (await b.run(() => typeof DecompressionStream === 'function')) {
+  {
     await b.pick([deflated]);
     await b.settled(count + 2);
     const row = (await b.run(rowsSeen)).find((r) => r.name === 'moon deflated.nds in deflated.zip');
@@ -212,8 +211,6 @@ export default async function (b, t) {
       [moonTitles.en, '####', 'canvas', 'same'],
       [row && row.title, row && row.gameCode, row && row.icon,
         pixelDifferences(expectedIcon(0, 0), await b.run(readIcon, 'moon deflated.nds in deflated.zip'))]);
-  } else {
-    t.skip('a deflated zip: the image inside it has its title and icon', `${t.engine} has no DecompressionStream`);
   }
 
   // Pixel by pixel: the still icons, and the animated one's frames.

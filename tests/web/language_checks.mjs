@@ -106,7 +106,7 @@ export default async function (b, t) {
   // number forms and plural rules.
   async function expected(tag) {
     const c = catalogs[tag];
-    const counts = [...new Set(table.map((i) => i.size)), 512, 8192, 1000, 250, 3 * MIB - 100, 700, 4096,
+    const counts = [...new Set(table.map((i) => i.size)), 2, 512, 8192, 1000, 250, 3 * MIB - 100, 700, 4096,
       5000, 64, 16 * MIB - 5];
     const forms = await b.run((language, ns) => ns.map((n) => [n, new Intl.NumberFormat(language).format(n),
       new Intl.PluralRules(language).select(n)]), tag, counts);
@@ -114,6 +114,10 @@ export default async function (b, t) {
     const plural = new Map(forms.map(([n, , form]) => [n, form]));
     const bytes = (n) => fill(c.bytes[plural.get(n)] || c.bytes.other, {n: number.get(n)});
     const where = (n) => `0x${n.toString(16)} (${number.get(n)})`;
+    const [listed] = await b.run((language, items) => [new Intl.ListFormat(language === 'en' ? 'en-GB' : language,
+      {type: 'conjunction'}).format(items)], tag, [where(512), where(4096)]);
+    // Chinese keeps its space between Chinese and Latin text around 和.
+    const bothPlaces = tag === 'zh-CN' ? `${where(512)} 和 ${where(4096)}` : listed;
     const [tenths, seventeen] = await b.run((language, sizes) => sizes.map((n) => new Intl.NumberFormat(language,
       {minimumFractionDigits: 1, maximumFractionDigits: 1, useGrouping: false}).format(n / (1024 * 1024))),
     tag, [3 * MIB + 17, 17 * MIB]);
@@ -132,7 +136,9 @@ export default async function (b, t) {
       'one byte.nds': [bytes(1), c.neither],
       'big disabled.nds': [fill(c.sizeMiB, {bytes: bytes(3 * MIB + 17), mib: tenths}),
         fill(c.statusDisabled, {where: where(3 * MIB - 100)})],
-      'two enabled.nds': [fill(c.statusEnabled, {where: where(512)}), c.stub],
+      // "Disable all" read it whole: the row shows both enabled signatures.
+      'two enabled.nds': [fill(c.statusEnabledSeveral[plural.get(2)] || c.statusEnabledSeveral.other,
+        {n: number.get(2), places: bothPlaces}), c.stub],
       [fill(c.rowInZip, {name: 'game/game.nds', zip: 'release.zip'})]: [bytes(5000),
         fill(c.statusEnabled, {where: where(700)}), c.offersZipCopy,
         fill(c.driverSlots, {name: t.R4.name, ioType: t.R4.ioType, io: c.readsWrites, slots: c.slotDs})],

@@ -13,6 +13,7 @@ import {execFileSync} from 'node:child_process';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
+import {pathToFileURL} from 'node:url';
 import zlib from 'node:zlib';
 
 const MIB = 1024 * 1024;
@@ -126,14 +127,6 @@ export default async function (b, t) {
     }
     return bytes;
   };
-  const inflates = await b.run(() => {
-    try {
-      new DecompressionStream('deflate-raw');
-      return true;
-    } catch (error) {
-      return false;
-    }
-  });
 
   // What the page must show for each image, and the copy it must give.
   const game = image(5000, [[512, ENABLED, STUB]]);
@@ -212,120 +205,124 @@ with zipfile.ZipFile(out, 'w') as z:
     return count;
   });
 
-  await b.goto(`${t.origin}/index.html`);
-  await b.pick([before, release, after]);
-  const names = ['before.nds', ...Object.keys(want), 'after.nds'];
-  await b.settled(names.length);
-  let rows = await b.rows();
-  t.check('zip: a row for each image inside, in the zip\'s order, between the files picked with it',
-    names, rows.map((r) => r.name));
-  // The zip's line: its name, how many ROMs it held and how many other
-  // files it left out (its folder's own entry is none of them).
+  // A zip's line: its name, how many ROMs it held and how many other files
+  // it left out (its folder's own entry is none of them).
   const lines = () => b.run(() => [...document.querySelectorAll('#sources li')].map((li) =>
     [li.querySelector('.name').textContent, li.querySelector('.counts').textContent,
       li.querySelector('button.remove').textContent]));
   const releaseLine = [['release.zip', '5 ROMs; 1 other file left out', 'Remove release.zip']];
-  t.check('zip: its line says what it held and left out', releaseLine, await lines());
-  for (const row of rows.slice(1, -1)) {
-    const w = want[row.name];
-    const readable = inflates || !w.deflated;
-    t.check(`zip: ${row.name}: state, offset, driver`,
-      readable ? [w.state, w.offset, w.driver] : ['error', null, null],
-      [row.state, row.offset, row.driver]);
-    const words = readable ? w.words : ['the ROM is deflated in the zip, and this browser cannot ' +
-      'unpack it; extract it first, or update the browser'];
-    for (const text of words) t.check(`zip: ${row.name}: says "${text}"`, true, row.text.includes(text));
-    t.check(`zip: ${row.name}: the image's own size shown`, true,
-      row.text.includes(w.bytes.length.toLocaleString('en-US') + ' bytes'));
-    if (readable && w.form) {
-      t.check(`zip: ${row.name}: the way and the button`,
-        ['offers a toggled copy of the ROM inside the zip; the zip is not changed',
-          `${w.state === 'enabled' ? 'Disable' : 'Enable'} ${row.name}`], [row.way, row.button]);
-    } else {
-      t.check(`zip: ${row.name}: nothing to toggle`, null, row.button);
-    }
-  }
 
-  // Picked again, the zip refreshes its rows.
-  await b.pick([release]);
-  await b.settled(names.length);
-  t.check('zip: picked again, its rows are refreshed, not added', names, (await b.rows()).map((r) => r.name));
-  t.check('zip: picked again, its line too', releaseLine, await lines());
-
-  // Each toggled copy is the unzipped image with the four bytes changed.
-  for (const target of ['disabled', 'enabled']) {
-    await b.click(target === 'disabled' ? '#disable-all' : '#enable-all');
+  // The release zip: its rows, refreshed when picked again, and every copy.
+  const readRelease = async (origin, how) => {
+    const check = (label, want, got) => t.check(`${label} (${how})`, want, got);
+    await b.goto(`${origin}/index.html`);
+    await b.pick([before, release, after]);
+    const names = ['before.nds', ...Object.keys(want), 'after.nds'];
     await b.settled(names.length);
-  }
-  rows = await b.rows();
-  const copies = await digests();
-  const toggles = Object.entries(want).filter(([, w]) => w.form && (inflates || !w.deflated));
-  for (const [name, w] of toggles) {
-    const at = names.indexOf(name);
-    t.check(`zip: ${name}: its copy is the unzipped image, toggled`,
-      [name.split(' in ')[0].split('/').pop(), sha(toggled(w.bytes, w.offset, w.state === 'enabled' ? DISABLED : ENABLED))],
-      copies[at]);
-    t.check(`zip: ${name}: says the copy is of the image inside the zip`, true,
-      rows[at].message.includes(`the ROM inside release.zip`) &&
-      rows[at].message.includes(`the zip is not changed and the ROM in it is still ${w.state}`));
-  }
-  t.check('zip: the plain image beside it still gets its copy', ['before.nds', sha(toggled(
-    fs.readFileSync(before), 64, ENABLED))], copies[0]);
-  const unzipped = await kept();
-  if (unzipped === null) {
-    t.skip('zip: deflated images for copies are kept in the page\'s own storage',
-      'this engine has no origin-private file system: they are Blobs');
-  } else {
-    t.check('zip: one file in the page\'s own storage for each deflated copy', inflates
-      ? toggles.filter(([, w]) => w.deflated).length : 0, unzipped);
-  }
-  await b.click('#clear');
-  t.check('zip: clearing the list removes its line', [], await lines());
-  if (unzipped !== null) {
-    await new Promise((r) => setTimeout(r, 300));
-    t.check('zip: clearing the list removes the unzipped files', 0, await kept());
-  }
+    let rows = await b.rows();
+    check('zip: a row for each image inside, in the zip\'s order, between the files picked with it',
+      names, rows.map((r) => r.name));
+    check('zip: its line says what it held and left out', releaseLine, await lines());
+    for (const row of rows.slice(1, -1)) {
+      const w = want[row.name];
+      check(`zip: ${row.name}: state, offset, driver`, [w.state, w.offset, w.driver],
+        [row.state, row.offset, row.driver]);
+      for (const text of w.words) check(`zip: ${row.name}: says "${text}"`, true, row.text.includes(text));
+      check(`zip: ${row.name}: the image's own size shown`, true,
+        row.text.includes(w.bytes.length.toLocaleString('en-US') + ' bytes'));
+      if (w.form) {
+        check(`zip: ${row.name}: the way and the button`,
+          ['offers a toggled copy of the ROM inside the zip; the zip is not changed',
+            `${w.state === 'enabled' ? 'Disable' : 'Enable'} ${row.name}`], [row.way, row.button]);
+      } else {
+        check(`zip: ${row.name}: nothing to toggle`, null, row.button);
+      }
+    }
+
+    // Picked again, the zip refreshes its rows.
+    await b.pick([release]);
+    await b.settled(names.length);
+    check('zip: picked again, its rows are refreshed, not added', names, (await b.rows()).map((r) => r.name));
+    check('zip: picked again, its line too', releaseLine, await lines());
+
+    // Each toggled copy is the unzipped image with the four bytes changed.
+    for (const target of ['disabled', 'enabled']) {
+      await b.click(target === 'disabled' ? '#disable-all' : '#enable-all');
+      await b.settled(names.length);
+    }
+    rows = await b.rows();
+    const copies = await digests();
+    const toggles = Object.entries(want).filter(([, w]) => w.form);
+    for (const [name, w] of toggles) {
+      const at = names.indexOf(name);
+      check(`zip: ${name}: its copy is the unzipped image, toggled`,
+        [name.split(' in ')[0].split('/').pop(), sha(toggled(w.bytes, w.offset, w.state === 'enabled' ? DISABLED : ENABLED))],
+        copies[at]);
+      check(`zip: ${name}: says the copy is of the image inside the zip`, true,
+        rows[at].message.includes(`the ROM inside release.zip`) &&
+        rows[at].message.includes(`the zip is not changed and the ROM in it is still ${w.state}`));
+    }
+    check('zip: the plain image beside it still gets its copy', ['before.nds', sha(toggled(
+      fs.readFileSync(before), 64, ENABLED))], copies[0]);
+    const unzipped = await kept();
+    if (unzipped === null) {
+      t.skip(`zip: deflated images for copies are kept in the page's own storage (${how})`,
+        'this engine has no origin-private file system: they are Blobs');
+    } else {
+      check('zip: one file in the page\'s own storage for each deflated copy',
+        toggles.filter(([, w]) => w.deflated).length, unzipped);
+    }
+    await b.click('#clear');
+    check('zip: clearing the list removes its line', [], await lines());
+    if (unzipped !== null) {
+      await new Promise((r) => setTimeout(r, 300));
+      check('zip: clearing the list removes the unzipped files', 0, await kept());
+    }
+  };
 
   // Two builds of one name in two folders of a zip: told apart by their
   // folders in the rows' words and in every control's name, each toggled
   // to its own bytes and saved under the entry's own name. The line's
   // Remove takes its rows and leaves the file picked with it.
-  const r4Build = image(6000, [[1024, DISABLED, R4]]);
-  const plainBuild = image(7000, [[2048, ENABLED, STUB]]);
-  const twoBuilds = write('TwoBuilds-v2.zip', makeZip([
-    {name: 'readme.txt', data: Buffer.from('Two builds: pick the one for your card.\n')},
-    {name: 'R4/', data: Buffer.alloc(0), method: 0},
-    {name: 'R4/TwoBuilds.nds', data: r4Build, method: 0},
-    {name: 'generic/TwoBuilds.nds', data: plainBuild, method: 0},
-    {name: 'generic/notes.txt', data: Buffer.from('notes'), method: 0},
-  ]));
-  const pair = ['R4/TwoBuilds.nds in TwoBuilds-v2.zip', 'generic/TwoBuilds.nds in TwoBuilds-v2.zip'];
-  const controls = () => b.run(() => [...document.querySelectorAll('#files li')].map((li) =>
-    [...li.querySelectorAll('button:not([hidden]), a.save')].map((c) => c.textContent)));
-  await b.pick([twoBuilds, after]);
-  await b.settled(3);
-  rows = await b.rows();
-  t.check('two builds of one name: each row named with its folder in the zip', [...pair, 'after.nds'],
-    rows.map((r) => r.name));
-  t.check('two builds: each control named with its row', [[`Enable ${pair[0]}`, `Remove ${pair[0]}`],
-    [`Disable ${pair[1]}`, `Remove ${pair[1]}`], ['Remove after.nds']], await controls());
-  t.check('two builds: the line counts two ROMs and two other files', [['TwoBuilds-v2.zip',
-    '2 ROMs; 2 other files left out', 'Remove TwoBuilds-v2.zip']], await lines());
-  for (const name of pair) {
-    await b.clickRow(name, 'button.toggle');
+  {
+    const r4Build = image(6000, [[1024, DISABLED, R4]]);
+    const plainBuild = image(7000, [[2048, ENABLED, STUB]]);
+    const twoBuilds = write('TwoBuilds-v2.zip', makeZip([
+      {name: 'readme.txt', data: Buffer.from('Two builds: pick the one for your card.\n')},
+      {name: 'R4/', data: Buffer.alloc(0), method: 0},
+      {name: 'R4/TwoBuilds.nds', data: r4Build, method: 0},
+      {name: 'generic/TwoBuilds.nds', data: plainBuild, method: 0},
+      {name: 'generic/notes.txt', data: Buffer.from('notes'), method: 0},
+    ]));
+    const pair = ['R4/TwoBuilds.nds in TwoBuilds-v2.zip', 'generic/TwoBuilds.nds in TwoBuilds-v2.zip'];
+    const controls = () => b.run(() => [...document.querySelectorAll('#files li')].map((li) =>
+      [...li.querySelectorAll('button:not([hidden]), a.save')].map((c) => c.textContent)));
+    await b.goto(`${t.origin}/index.html`);
+    await b.pick([twoBuilds, after]);
     await b.settled(3);
+    const rows = await b.rows();
+    t.check('two builds of one name: each row named with its folder in the zip', [...pair, 'after.nds'],
+      rows.map((r) => r.name));
+    t.check('two builds: each control named with its row', [[`Enable ${pair[0]}`, `Remove ${pair[0]}`],
+      [`Disable ${pair[1]}`, `Remove ${pair[1]}`], ['Remove after.nds']], await controls());
+    t.check('two builds: the line counts two ROMs and two other files', [['TwoBuilds-v2.zip',
+      '2 ROMs; 2 other files left out', 'Remove TwoBuilds-v2.zip']], await lines());
+    for (const name of pair) {
+      await b.clickRow(name, 'button.toggle');
+      await b.settled(3);
+    }
+    t.check('two builds: each toggled to its own bytes, saved under the entry\'s own name',
+      [['TwoBuilds.nds', sha(toggled(r4Build, 1024, ENABLED))], ['TwoBuilds.nds', sha(toggled(plainBuild, 2048, DISABLED))],
+        null], await digests());
+    t.check('two builds: each copy\'s link and discard named with its row', [[`Save the enabled copy ${pair[0]}`,
+      `Discard the copy ${pair[0]}`, `Remove ${pair[0]}`], [`Save the disabled copy ${pair[1]}`,
+      `Discard the copy ${pair[1]}`, `Remove ${pair[1]}`], ['Remove after.nds']], await controls());
+    await b.click('#sources li button.remove');
+    await b.settled(1);
+    t.check('two builds: the line\'s Remove takes the line and its rows, and leaves the rest',
+      [['after.nds'], []], [(await b.rows()).map((r) => r.name), await lines()]);
+    await b.click('#clear');
   }
-  t.check('two builds: each toggled to its own bytes, saved under the entry\'s own name',
-    [['TwoBuilds.nds', sha(toggled(r4Build, 1024, ENABLED))], ['TwoBuilds.nds', sha(toggled(plainBuild, 2048, DISABLED))],
-      null], await digests());
-  t.check('two builds: each copy\'s link named with its row', [[`Save the enabled copy ${pair[0]}`,
-    `Remove ${pair[0]}`], [`Save the disabled copy ${pair[1]}`, `Remove ${pair[1]}`], ['Remove after.nds']],
-  await controls());
-  await b.click('#sources li button.remove');
-  await b.settled(1);
-  t.check('two builds: the line\'s Remove takes the line and its rows, and leaves the rest',
-    [['after.nds'], []], [(await b.rows()).map((r) => r.name), await lines()]);
-  await b.click('#clear');
 
   // What the page cannot open, each on its own row, the rest still read.
   const good = image(2000, [[300, ENABLED, STUB]]);
@@ -339,11 +336,11 @@ with zipfile.ZipFile(out, 'w') as z:
     {name: cp437, data: good},
     {name: 'Ünflagged.nds', data: good},
     {name: 'evil\u202egpj\u0007.nds', utf8: true, data: good, method: 0},
-  ])), {rows: [['日本語 ゲーム.nds in names.zip', 'enabled', undefined, true], ['Pokémon öü.nds in names.zip', 'enabled', undefined, true],
-    ['Ünflagged.nds in names.zip', 'enabled', undefined, true], ['evil?gpj?.nds in names.zip', 'enabled', 300]]});
+  ])), {rows: [['日本語 ゲーム.nds in names.zip', 'enabled', 300], ['Pokémon öü.nds in names.zip', 'enabled', 300],
+    ['Ünflagged.nds in names.zip', 'enabled', 300], ['evil?gpj?.nds in names.zip', 'enabled', 300]]});
   add(write('wide.zip', makeZip([{name: 'dir/wide.nds', data: r4, method: 0, zip64: true},
     {name: 'deep.nds', data: game, zip64: true}], {zip64: true})),
-  {rows: [['dir/wide.nds in wide.zip', 'disabled', 8192], ['deep.nds in wide.zip', 'enabled', 512, true]]});
+  {rows: [['dir/wide.nds in wide.zip', 'disabled', 8192], ['deep.nds in wide.zip', 'enabled', 512]]});
   add(write('readme only.zip', makeZip([{name: 'readme.txt', data: Buffer.from('hello')},
     {name: 'game.nds/', data: Buffer.alloc(0), method: 0}])),
   {rows: [['readme only.zip', 'neither', 'a zip with no .nds, .dsi or .srl ROM in it: nothing to toggle']]});
@@ -353,7 +350,7 @@ with zipfile.ZipFile(out, 'w') as z:
   {rows: [['secret.nds in locked.zip', 'error', 'the ROM is encrypted in the zip: the page cannot ' +
     'read it; extract it with its password first'],
   ['aes.nds in locked.zip', 'error', 'the ROM is encrypted in the zip'],
-  ['open.nds in locked.zip', 'enabled', 300, true]]});
+  ['open.nds in locked.zip', 'enabled', 300]]});
   // A method with no well-known name is told by its number.
   add(write('lzma.zip', makeZip([{name: 'game.nds', data: good, method: 14, compressed: Buffer.from('lzma')},
     {name: 'odd.nds', data: good, method: 7, compressed: Buffer.from('seven')}])),
@@ -368,18 +365,18 @@ with zipfile.ZipFile(out, 'w') as z:
     {name: 'stored.nds', data: good, method: 0, crc: 1234},
     {name: 'large.nds', data: large, crc: zlib.crc32(large) ^ 0x80000000}])),
   {rows: [['game.nds in bad crc.zip', 'error', 'the ROM in the zip does not match its CRC-32: the zip is ' +
-    'corrupt; download it again', true], ['stored.nds in bad crc.zip', 'error', 'does not match its CRC-32'],
-  ['large.nds in bad crc.zip', 'error', 'does not match its CRC-32', true]]});
+    'corrupt; download it again'], ['stored.nds in bad crc.zip', 'error', 'does not match its CRC-32'],
+  ['large.nds in bad crc.zip', 'error', 'does not match its CRC-32']]});
   add(write('long.zip', makeZip([{name: 'game.nds', data: good, size: good.length + 1}])),
     {rows: [['game.nds in long.zip', 'error', 'the ROM in the zip is shorter than the size the zip ' +
-      'declares (2,001 bytes): the zip is corrupt; download it again', true]]});
+      'declares (2,001 bytes): the zip is corrupt; download it again']]});
   add(write('bomb.zip', makeZip([{name: 'bomb.nds', data: bomb, size: 65536, crc: zlib.crc32(bomb.subarray(0, 65536))}])),
     {rows: [['bomb.nds in bomb.zip', 'error', 'the ROM in the zip inflates past the size the zip ' +
-      'declares (65,536 bytes); reading stopped there (a corrupt zip or a zip bomb)', true]]});
+      'declares (65,536 bytes); reading stopped there (a corrupt zip or a zip bomb)']]});
   add(write('garbled.zip', makeZip([{name: 'game.nds', data: good,
     compressed: Buffer.from([0xff, 0xff, 0xff, 0xff, 0xff, 0xff])}])),
   {rows: [['game.nds in garbled.zip', 'error', 'the ROM’s compressed data in the zip is corrupt; ' +
-    'download it again', true]]});
+    'download it again']]});
   const whole = makeZip([{name: 'game.nds', data: good, method: 0}, {name: 'more.nds', data: r4}]);
   add(write('cut off.zip', whole.subarray(0, whole.length - 40)),
     {rows: [['cut off.zip', 'error', 'the zip is cut off: it ends before the place its directory points to; ' +
@@ -397,54 +394,142 @@ with zipfile.ZipFile(out, 'w') as z:
   add(write('old.rar', Buffer.concat([Buffer.from('Rar!\x1a\x07\x00', 'latin1'), good])),
     {rows: [['old.rar', 'error', 'a RAR archive']]});
 
-  await b.goto(`${t.origin}/index.html`);
-  await b.pick(cases.map((c) => c.file));
-  const expected = cases.flatMap((c) => c.rows);
-  await b.settled(expected.length);
-  rows = await b.rows();
-  t.check('bad zips: one row for each image or each file, in order', expected.map((r) => r[0]),
-    rows.map((r) => r.name));
-  t.check('bad zips: a line for each zip that held ROMs, whatever is wrong with them',
-    [['names.zip', '4 ROMs'], ['wide.zip', '2 ROMs'], ['locked.zip', '3 ROMs'], ['lzma.zip', '2 ROMs'],
-      ['bad crc.zip', '3 ROMs'], ['long.zip', '1 ROM'], ['bomb.zip', '1 ROM'], ['garbled.zip', '1 ROM']],
-    (await lines()).map(([name, counts]) => [name, counts]));
-  const cannotInflate = 'the ROM is deflated in the zip, and this browser cannot unpack it';
-  for (const [name, state, detail, deflated] of expected) {
-    const row = rows.find((r) => r.name === name);
-    if (!row) continue;
-    if (deflated && !inflates) {
-      t.check(`${name}: deflated, which this engine cannot inflate`, ['error', true],
-        [row.state, row.text.includes(cannotInflate)]);
-    } else if (typeof detail === 'number') {
-      t.check(`${name}: state and offset`, [state, detail], [row.state, row.offset]);
-    } else if (typeof detail === 'string') {
-      t.check(`${name}: state and words`, [state, true], [row.state, row.text.includes(detail)]);
-    } else {
-      t.check(`${name}: state`, state, row.state);
+  // The zips above, the broken among them each said on its own row.
+  const readBroken = async (origin, how) => {
+    const check = (label, want, got) => t.check(`${label} (${how})`, want, got);
+    await b.goto(`${origin}/index.html`);
+    await b.pick(cases.map((c) => c.file));
+    const expected = cases.flatMap((c) => c.rows);
+    await b.settled(expected.length);
+    let rows = await b.rows();
+    check('bad zips: one row for each image or each file, in order', expected.map((r) => r[0]),
+      rows.map((r) => r.name));
+    check('bad zips: a line for each zip that held ROMs, whatever is wrong with them',
+      [['names.zip', '4 ROMs'], ['wide.zip', '2 ROMs'], ['locked.zip', '3 ROMs'], ['lzma.zip', '2 ROMs'],
+        ['bad crc.zip', '3 ROMs'], ['long.zip', '1 ROM'], ['bomb.zip', '1 ROM'], ['garbled.zip', '1 ROM']],
+      (await lines()).map(([name, counts]) => [name, counts]));
+    for (const [name, state, detail] of expected) {
+      const row = rows.find((r) => r.name === name);
+      if (!row) continue;
+      if (typeof detail === 'number') {
+        check(`${name}: state and offset`, [state, detail], [row.state, row.offset]);
+      } else if (typeof detail === 'string') {
+        check(`${name}: state and words`, [state, true], [row.state, row.text.includes(detail)]);
+      } else {
+        check(`${name}: state`, state, row.state);
+      }
+      if (row.state === 'error' || row.state === 'neither') {
+        check(`${name}: no copy link and no toggle`, [null, null], [row.save, row.button]);
+      }
     }
-    if (row.state === 'error' || row.state === 'neither') {
-      t.check(`${name}: no copy link and no toggle`, [null, null], [row.save, row.button]);
+    // The readable images among them still toggle, and their copies are
+    // exact.
+    await b.click('#disable-all');
+    await b.settled(expected.length);
+    const all = await digests();
+    rows = await b.rows();
+    const goodCopy = ['game.nds', sha(toggled(good, 300, DISABLED))];
+    for (const name of ['open.nds in locked.zip', '日本語 ゲーム.nds in names.zip']) {
+      const at = rows.findIndex((r) => r.name === name);
+      check(`${name}: its copy`, [name.split(' in ')[0], goodCopy[1]], all[at]);
     }
-  }
-  // The readable images among them still toggle, and their copies are
-  // exact.
-  await b.click('#disable-all');
-  await b.settled(expected.length);
-  const all = await digests();
-  rows = await b.rows();
-  const goodCopy = ['game.nds', sha(toggled(good, 300, DISABLED))];
-  for (const name of ['open.nds in locked.zip', '日本語 ゲーム.nds in names.zip']) {
-    const at = rows.findIndex((r) => r.name === name);
-    if (inflates) t.check(`${name}: its copy`, [name.split(' in ')[0], goodCopy[1]], all[at]);
-  }
-  const wide = rows.findIndex((r) => r.name === 'deep.nds in wide.zip');
-  if (inflates) {
-    t.check('ZIP64: its deflated image\'s copy', ['deep.nds', sha(toggled(game, 512, DISABLED))], all[wide]);
-  }
-  await b.click('#clear');
+    const wide = rows.findIndex((r) => r.name === 'deep.nds in wide.zip');
+    check('ZIP64: its deflated image\'s copy', ['deep.nds', sha(toggled(game, 512, DISABLED))], all[wide]);
+    await b.click('#clear');
+  };
 
+  // Both ways a deflated image is inflated: the browser's own
+  // DecompressionStream, and fflate where it has none (WPE, as Safari
+  // before 16.4). In the engines that have one, the fallback runs in a copy
+  // of the site whose zip.js first takes it away, so that neither the page
+  // nor its Worker has it, as in old Safari.
+  const copyOfSite = (label, change) => {
+    const copy = path.join(t.work, `site ${label}`);
+    fs.cpSync(t.site, copy, {recursive: true});
+    change(copy);
+    return copy;
+  };
+  const hideInflater = (copy) => {
+    const zipJs = path.join(copy, 'zip.js');
+    fs.writeFileSync(zipJs, 'delete self.DecompressionStream;\n' + fs.readFileSync(zipJs, 'utf8'));
+  };
+  // Which way the page took: fflate is loaded only when it is needed.
+  const wayTaken = () => b.run(() => (typeof DecompressionStream === 'function' ? 'native' : '') +
+    (typeof fflate === 'object' ? 'fflate' : ''));
+  await b.goto(`${t.origin}/index.html`);
+  const native = await b.run(() => typeof DecompressionStream === 'function');
+  t.check('the browser\'s own inflater exactly where the engine is known to have one', t.engine !== 'wpe', native);
+  const runs = [[t.origin, native ? 'native' : 'fflate']];
+  const hidden = native ? copyOfSite('without DecompressionStream', hideInflater) : null;
+  if (native) runs.push([await t.serve(hidden), 'fflate']);
+  for (const [origin, how] of runs) {
+    await readRelease(origin, how);
+    t.check(`the way the release zip was inflated (${how})`, how, await wayTaken());
+    await readBroken(origin, how);
+  }
+
+  // The fallback opened as a file (fflate comes in by a script element, as
+  // the page reads on itself) and offline (both from the offline cache).
+  const releaseRows = Object.entries(want).map(([name, w]) => [name, w.state, w.offset]);
+  const readOnce = async (label) => {
+    await b.pick([release]);
+    await b.settled(releaseRows.length);
+    t.check(`${label}: the release zip's rows, through fflate`, [releaseRows, 'fflate'],
+      [(await b.rows()).map((r) => [r.name, r.state, r.offset]), await wayTaken()]);
+    await b.click('#disable-all');
+    await b.settled(releaseRows.length);
+    const [copy] = await digests(['game.nds in release.zip']);
+    t.check(`${label}: a deflated image's copy, through fflate`,
+      ['game.nds', sha(toggled(game, 512, DISABLED))], copy);
+    await b.click('#clear');
+  };
+  await b.goto(pathToFileURL(path.join(native ? hidden : t.site, 'index.html')).href);
+  await readOnce('opened as a file');
+  await b.goto(`${t.origin}/index.html`);
+  if (!(await b.run(() => 'serviceWorker' in navigator))) {
+    t.skip('offline, through fflate', `${t.engine} has no service workers`);
+  } else {
+    await b.run(() => navigator.serviceWorker.ready.then(() => true));
+    await b.reload();
+    await b.run(() => navigator.serviceWorker.ready.then(() => true));
+    await t.offline(async () => {
+      await b.reload();
+      // The page asks for an inflater at each zip, and its Worker inflates
+      // the way the page chose.
+      await b.run(() => {
+        delete self.DecompressionStream;
+        return true;
+      });
+      await readOnce('offline');
+    });
+  }
+
+  // Where fflate cannot be had either (its file missing, or blocked), a
+  // deflated image's row says what to do, and a stored one still reads.
+  const noLibrary = copyOfSite('without fflate', (copy) => {
+    hideInflater(copy);
+    // Empty, not gone: a missing file would log the failed request.
+    fs.writeFileSync(path.join(copy, 'fflate.js'), '');
+  });
+  const mixed = write('mixed.zip', makeZip([{name: 'packed.nds', data: good}, {name: 'plain.nds', data: good, method: 0}]));
+  for (const [label, url] of [['served', `${await t.serve(noLibrary)}/index.html`],
+    ['as a file', pathToFileURL(path.join(noLibrary, 'index.html')).href]]) {
+    await b.goto(url);
+    await b.pick([mixed]);
+    await b.settled(2);
+    const [packed, plain] = await b.rows();
+    t.check(`no inflater at all, ${label}: the deflated image says what to do, the stored one reads`,
+      [['error', true, null], ['enabled', 300]],
+      [[packed.state, packed.text.includes('the ROM is compressed in the zip, and the page’s unzipper did not ' +
+        'load (one of the page’s files is missing or blocked); extract the ROM first, or get the page again'),
+      packed.button], [plain.state, plain.offset]]);
+    await b.click('#clear');
+  }
+
+  let rows;
   // A zip picked with a handle, as "Open for writing" and a drop give it:
   // its images get copies, and the zip itself is never written.
+  await b.goto(`${t.origin}/index.html`);
   const opfs = await b.run(() => Boolean(navigator.storage && navigator.storage.getDirectory &&
     typeof FileSystemFileHandle !== 'undefined' && 'createWritable' in FileSystemFileHandle.prototype));
   if (!opfs) {
@@ -577,7 +662,7 @@ with zipfile.ZipFile(out, 'w') as z:
   rows = await b.rows();
   t.check('ZIP64 past 4 GiB: both images, their states and offsets',
     [['huge.nds in big.zip', 'enabled', bigOffset, STUB.name],
-      ['after.nds in big.zip', inflates ? 'enabled' : 'error', inflates ? 300 : null, inflates ? STUB.name : null]],
+      ['after.nds in big.zip', 'enabled', 300, STUB.name]],
     rows.map((r) => [r.name, r.state, r.offset, r.driver]));
   t.check('ZIP64 past 4 GiB: the image\'s size', true,
     rows[0].text.includes(bigSize.toLocaleString('en-US') + ' bytes'));
@@ -609,10 +694,8 @@ with zipfile.ZipFile(out, 'w') as z:
   t.check('ZIP64 past 4 GiB: the copy of the image past 4 GiB, toggled there',
     {name: 'huge.nds', size: bigSize, at: [...wantAt], head: [...Buffer.alloc(16)], crc: bigCopyCrc},
     {name: big.name, size: big.size, at: big.at, head: big.head, crc: big.crc});
-  if (inflates) {
-    t.check('ZIP64 past 4 GiB: the image behind it, its copy', ['after.nds', sha(toggled(good, 300, DISABLED))],
-      (await digests(['after.nds in big.zip']))[1]);
-  }
+  t.check('ZIP64 past 4 GiB: the image behind it, its copy', ['after.nds', sha(toggled(good, 300, DISABLED))],
+    (await digests(['after.nds in big.zip']))[1]);
   await b.click('#clear');
   fs.rmSync(bigFile, {force: true});
 }

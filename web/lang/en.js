@@ -147,8 +147,8 @@
     'only stored and deflated files); extract it first',
   zipMethodNumber: 'the ROM is compressed with method number {number} in the zip, a method the page ' +
     'cannot read (it reads only stored and deflated files); extract it first',
-  zipNoInflate: 'the ROM is deflated in the zip, and this browser cannot unpack it; extract it first, ' +
-    'or update the browser',
+  zipNoInflate: 'the ROM is compressed in the zip, and the page’s unzipper did not load (one of the page’s ' +
+    'files is missing or blocked); extract the ROM first, or get the page again',
   zipCrc: 'the ROM in the zip does not match its CRC-32: the zip is corrupt; download it again',
   zipShort: {
     one: 'the ROM in the zip is shorter than the size the zip declares ({n} byte): the zip is corrupt; download it again',
