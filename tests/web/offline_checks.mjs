@@ -1,7 +1,23 @@
 // SPDX-License-Identifier: MIT
 // Offline: once served and kept by the service worker, the page reloads and
-// reads with the server gone.
+// reads with the server gone. The worker keeps the site's files and nothing
+// else, answers nothing else (a request it took and could not answer is an
+// error on the page in Firefox), and a rebuilt site is taken up on a
+// following load.
+import fs from 'node:fs';
+import path from 'node:path';
+
 import {imageTable} from './table.mjs';
+
+// The service worker's list of the site's files, as it holds them.
+function siteFiles(site) {
+  const list = fs.readFileSync(path.join(site, 'sw.js'), 'utf8').match(/const FILES = \[([\s\S]*?)\];/)[1];
+  return [...list.matchAll(/'([^']+)'/g)].map((m) => m[1]);
+}
+
+// The page's caches and what each holds, by address.
+const kept = () => caches.keys().then((keys) => Promise.all(keys.map(async (key) =>
+  [key, (await (await caches.open(key)).keys()).map((r) => r.url).sort()])));
 
 export default async function (b, t) {
   const images = imageTable(t);
@@ -11,11 +27,19 @@ export default async function (b, t) {
     t.skip('offline', `${t.engine} has no service workers`);
     return;
   }
+  const files = siteFiles(t.site);
+  const name = fs.readFileSync(path.join(t.site, 'sw.js'), 'utf8').match(/const CACHE = '([^']+)'/)[1];
   await b.run(() => navigator.serviceWorker.ready.then(() => true));
   await b.reload();
   await b.run(() => navigator.serviceWorker.ready.then(() => true));
   t.check('the worker was loaded from the origin', true, (await b.requests()).includes(`${t.origin}/worker.js`) ||
     await b.run(() => performance.getEntriesByType('resource').some((e) => e.name.endsWith('/worker.js'))));
+  // Requests that are not the site's files (the service worker's own
+  // script, with and without a query) are not taken, nor kept.
+  t.check('requests outside the site go to the server', [200, 200], await b.run((origin) =>
+    Promise.all(['sw.js', 'sw.js?v=2'].map((f) => fetch(`${origin}/${f}`).then((r) => r.status))), t.origin));
+  t.check('the cache holds the site\'s files and nothing else',
+    [[name, [...new Set(files.map((f) => new URL(f, `${t.origin}/`).href))].sort()]], await b.run(kept));
   await t.offline(async () => {
     await b.reload();
     await b.pick([images.get('m3 enabled.nds').path]);
@@ -23,4 +47,26 @@ export default async function (b, t) {
     const [row] = await b.rows();
     t.check('offline: the page reloads and reads', ['enabled', 1000, t.M3.name], [row.state, row.offset, row.driver]);
   });
+
+  // A rebuilt site (another stylesheet and so another cache name) on an
+  // origin of its own: the old copy is served until the new worker has kept
+  // the new site, which a following load then gets, with the old cache gone.
+  const copy = path.join(t.work, 'rebuilt');
+  fs.cpSync(t.site, copy, {recursive: true});
+  const origin = await t.serve(copy);
+  await b.goto(`${origin}/index.html`);
+  await b.run(() => navigator.serviceWorker.ready.then(() => true));
+  await b.reload();
+  const style = () => b.run(() => fetch('style.css').then((r) => r.text()).then((s) => s.slice(-40)));
+  const before = await style();
+  fs.appendFileSync(path.join(copy, 'style.css'), '/* rebuilt */\n');
+  const sw = path.join(copy, 'sw.js');
+  fs.writeFileSync(sw, fs.readFileSync(sw, 'utf8').replace(`'${name}'`, `'${name}-rebuilt'`));
+  // What a load's update check does, asked for at once.
+  await b.reload();
+  await b.run(() => navigator.serviceWorker.ready.then((r) => r.update()).then(() => true));
+  await b.waitFor((n) => caches.keys().then((keys) => keys.length === 1 && keys[0] === n), 60000, `${name}-rebuilt`);
+  await b.reload();
+  t.check('a rebuilt site is taken up on a following load', [false, true],
+    [before.endsWith('/* rebuilt */\n'), (await style()).endsWith('/* rebuilt */\n')]);
 }

@@ -478,7 +478,7 @@ with zipfile.ZipFile(out, 'w') as z:
       [(await b.rows()).map((r) => [r.name, r.state, r.offset]), await wayTaken()]);
     await b.click('#disable-all');
     await b.settled(releaseRows.length);
-    const [copy] = await digests(['game.nds in release.zip']);
+    const [copy] = await digests(['release/game.nds in release.zip']);
     t.check(`${label}: a deflated image's copy, through fflate`,
       ['game.nds', sha(toggled(game, 512, DISABLED))], copy);
     await b.click('#clear');
