@@ -78,7 +78,13 @@
     if (coreProblem === null) return;
     problemNote.textContent = t('twoSentences', {first: t(coreProblem), second: t('coreBrowsers')});
   }
+  // The page says on its root when its reader has started or failed, for
+  // whoever must not leave it in the middle of its start.
+  function coreStarted() {
+    document.documentElement.dataset.core = 'started';
+  }
   function coreFailed(reason) {
+    document.documentElement.dataset.core = 'failed';
     if (coreProblem !== null) return;
     coreProblem = reason === 'no-webassembly' ? 'coreNoWasm' : 'coreFailed';
     showProblem();
@@ -99,6 +105,7 @@
       worker = new Worker('worker.js');
       worker.onmessage = (event) => {
         if ('core' in event.data) return coreFailed(event.data.core);
+        if ('ready' in event.data) return coreStarted();
         const job = waiting.get(event.data.id);
         if (!job) return;
         if ('read' in event.data) return job.progress(event.data.read);
@@ -126,7 +133,7 @@
     }
   }
   // Started at load, so that its start-up is not in the first image's way.
-  if (worker === null) loadCore().catch((error) => coreFailed(error.message));
+  if (worker === null) loadCore().then(coreStarted, (error) => coreFailed(error.message));
 
   // With `all`, the whole file is read for every enabled signature.
   function scan(file, progress, started, all) {

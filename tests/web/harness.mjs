@@ -238,6 +238,17 @@ const CATCHER = `(() => {
 
 // The common part of a page: everything built on run(), pick(), click().
 function pageApi(b) {
+  // A page is not left while its reader starts: an engine reports a Worker
+  // cut off as it loads through the service worker as a page error (Firefox,
+  // on a busy machine). The page marks its root once the reader has started
+  // or failed; a page that is not the tool's has no list of files.
+  for (const name of ['goto', 'gotoWithLanguages', 'reload']) {
+    const plain = b[name].bind(b);
+    b[name] = async (...args) => {
+      await plain(...args);
+      await b.waitFor(() => !document.getElementById('files') || document.documentElement.dataset.core, 60000);
+    };
+  }
   b.rows = () => b.run(new Function(`return ${ROWS_SOURCE};`));
   // Resolves when `fn` in the page returns something truthy (polled).
   b.waitFor = async (fn, timeoutMs, ...args) => {

@@ -49,7 +49,6 @@
   unreadable: 'die Datei ließ sich nicht lesen (sie wurde verschoben oder geändert, oder der Zugriff ' +
     'darauf ist nicht mehr erlaubt); bitte erneut auswählen',
   noMemory: 'nicht genug Arbeitsspeicher, um das ROM zu lesen',
-  folder: 'Ordner werden nicht geöffnet: bitte die ROMs daraus direkt hierher ziehen',
   bytes: {one: '{n}\u00a0Byte', other: '{n}\u00a0Bytes'},
   sizeMiB: '{bytes} ({mib}\u00a0MiB)',
 

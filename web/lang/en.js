@@ -47,7 +47,6 @@
   unreadable: 'the file could not be read: it was moved or changed, or access to it is no longer ' +
     'allowed; pick it again',
   noMemory: 'not enough memory to read the ROM',
-  folder: 'a folder is not opened: drop the ROMs inside it',
   bytes: {one: '{n} byte', other: '{n} bytes'},
   sizeMiB: '{bytes} ({mib} MiB)',
 

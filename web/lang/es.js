@@ -46,7 +46,6 @@
   unreadable: 'no se pudo leer el archivo: se movió o cambió, o ya no hay permiso para acceder a él; ' +
     'vuelve a elegirlo',
   noMemory: 'no hay memoria suficiente para leer la ROM',
-  folder: 'las carpetas no se abren: arrastra las ROMs que hay dentro',
   bytes: {one: '{n} byte', many: '{n} de bytes', other: '{n} bytes'},
   sizeMiB: '{bytes} ({mib} MiB)',
 

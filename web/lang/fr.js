@@ -48,7 +48,6 @@
   unreadable: 'le fichier n’a pas pu être lu\u00a0: il a été déplacé ou modifié, ou l’accès n’est plus ' +
     'autorisé\u00a0; choisissez-le à nouveau',
   noMemory: 'pas assez de mémoire pour lire la ROM',
-  folder: 'impossible d’ouvrir un dossier\u00a0: déposez les ROM qu’il contient',
   bytes: {one: '{n}\u00a0octet', many: '{n}\u00a0octets', other: '{n}\u00a0octets'},
   sizeMiB: '{bytes} ({mib}\u00a0Mio)',
 

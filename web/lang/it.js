@@ -47,7 +47,6 @@
   unreadable: 'impossibile leggere il file: è stato spostato o modificato, oppure l’accesso non è più ' +
     'consentito; sceglilo di nuovo',
   noMemory: 'memoria insufficiente per leggere la ROM',
-  folder: 'cartella non aperta: trascina le ROM che contiene',
   bytes: {one: '{n} byte', many: '{n} di byte', other: '{n} byte'},
   sizeMiB: '{bytes} ({mib} MiB)',
 

@@ -46,7 +46,6 @@
   unreadable: 'não foi possível ler o arquivo: ele foi movido ou alterado, ou o acesso a ele não é ' +
     'mais permitido; escolha-o de novo',
   noMemory: 'memória insuficiente para ler a ROM',
-  folder: 'a página não abre pastas: arraste as ROMs que estão dentro dela',
   bytes: {'=0': '{n} bytes', one: '{n} byte', many: '{n} de bytes', other: '{n} bytes'},
   sizeMiB: '{bytes} ({mib} MiB)',
 

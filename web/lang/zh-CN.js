@@ -42,7 +42,6 @@
   neither: '未找到任何形式的 DLDI 签名：没有可切换的内容',
   unreadable: '无法读取该文件：文件可能已被移动或修改，或已无权访问；请重新选择',
   noMemory: '内存不足，无法读取该 ROM',
-  folder: '无法打开文件夹：请直接拖放文件夹中的 ROM',
   bytes: {other: '{n} 字节'},
   sizeMiB: '{bytes}（{mib} MiB）',
 
