@@ -7,7 +7,7 @@
 
 const CACHE = 'sigflip-@PROJECT_VERSION@';
 const FILES = ['./', 'index.html', 'style.css', 'sigflip-core.js', 'sigflip-core-scalar.js',
-  'zip.js', 'worker.js', 'save.js', 'patch.js', 'app.js', 'i18n.js', 'lang/en.js', 'lang/es.js', 'lang/pt-BR.js', 'lang/fr.js',
+  'zip.js', 'worker.js', 'save.js', 'patch.js', 'bundle.js', 'app.js', 'i18n.js', 'lang/en.js', 'lang/es.js', 'lang/pt-BR.js', 'lang/fr.js',
   'lang/de.js', 'lang/it.js', 'lang/ja.js', 'lang/zh-CN.js', 'lang/ru.js', 'manifest.webmanifest',
   'icon.svg', 'icon-192.png', 'icon-512.png'];
 
