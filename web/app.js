@@ -835,20 +835,20 @@
       }
     }
     if (made === null) {
-      const name = rowName(failedRow.file);
-      zipSaid = {error: true, text: () => t('zipNotMade', {name})};
+      const {file} = failedRow;
+      zipSaid = {error: true, text: () => t('zipNotMade', {name: rowName(file)})};
       showZip();
       announce(zipNote.textContent);
       return;
     }
     const file = t('zipFileName');
-    const renamed = rows.map((e, i) => [e, made.names[i]]).filter((row, i) => made.numbered[i]);
+    const renamed = rows.map((e, i) => [e.file, made.names[i]]).filter((row, i) => made.numbered[i]);
     zipOffer = {url: URL.createObjectURL(made.blob), file, copies};
     zipSaid = {text: () => {
       const offered = count('zipOffered', rows.length, {file});
       if (renamed.length === 0) return offered;
-      const list = sigflipI18n.list(renamed.map(([e, saved]) => t('zipRenamedOne',
-        {name: rowName(e.file), saved})));
+      const list = sigflipI18n.list(renamed.map(([picked, saved]) => t('zipRenamedOne',
+        {name: rowName(picked), saved})));
       return t('twoSentences', {first: offered, second: t('zipRenamed', {list})});
     }};
     showZip();
