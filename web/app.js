@@ -38,7 +38,7 @@
     const names = {open: t('open'), choose: t('choose')};
     const way = canPick && canDrop ? 'wayPickDrop' : canPick ? 'wayPick' : canDrop ? 'wayDrop' : 'wayNone';
     wayNote.textContent = t('twoSentences',
-      {first: t(way, names), second: t(canSaveAll ? 'copiesLinkFolder' : 'copiesLink')});
+      {first: t(way, names), second: t(canSaveAll ? 'copiesLinkFolder' : 'copiesLinkZip')});
   }
 
   const QUIET_MS = 500;
@@ -467,6 +467,11 @@
     disableAll.disabled = !idle.some((e) => needs(e, 'disabled'));
     enableAll.disabled = !idle.some((e) => needs(e, 'enabled'));
     saveAll.disabled = !entries.some((e) => e.copy && !e.busy);
+    saveZip.disabled = zipping || !entries.some((e) => e.copy && !e.busy);
+    // The zip offered is taken back once a copy in it is no longer on offer
+    // (its row removed, or toggled again): it would no longer say what the
+    // rows hold, and a copy's storage goes with its row.
+    if (zipOffer && !zipOffer.copies.every((copy) => entries.some((e) => e.copy === copy))) dropZip();
     clearButton.disabled = (entries.length === 0 && !folders.any()) || entries.some((e) => e.busy);
   }
 
@@ -863,6 +868,86 @@
         announce(t('announce', {name: rowName(entry.file), text: entry.message.textContent}));
       }
     }
+  });
+
+  // "Save all copies as one zip", where the browser cannot write into a
+  // folder: every copy on offer in one zip (bundle.js), offered by one link.
+  // Each copy is read once for its CRC-32 meanwhile; its row waits, so that
+  // it is not removed under the zip.
+  const saveZip = $('save-zip');
+  const zipNote = $('zip-note');
+  saveZip.hidden = canSaveAll;
+  let zipping = false;
+  let zipOffer = null;  // {url, file, copies}
+  let zipSaid = null;  // the note's words: {text(), error}
+  function showZip() {
+    zipNote.hidden = zipSaid === null;
+    zipNote.classList.toggle('error', Boolean(zipSaid && zipSaid.error));
+    zipNote.replaceChildren(zipSaid ? zipSaid.text() : '');
+    if (zipOffer) {
+      const link = element('a', 'save', t('zipLink'));
+      link.id = 'zip-link';
+      link.href = zipOffer.url;
+      link.setAttribute('download', zipOffer.file);
+      zipNote.append(' ', link);
+    }
+  }
+  function dropZip() {
+    if (zipOffer) URL.revokeObjectURL(zipOffer.url);
+    zipOffer = null;
+    zipSaid = null;
+    showZip();
+  }
+  sigflipI18n.onChange(showZip);
+
+  saveZip.addEventListener('click', async () => {
+    const rows = entries.filter((e) => e.copy && !e.busy);
+    if (zipping || rows.length === 0) return;
+    dropZip();
+    zipping = true;
+    for (const entry of rows) {
+      entry.busy = true;
+      show(entry);
+    }
+    zipSaid = {text: () => t('zipMaking')};
+    showZip();
+    const copies = rows.map((e) => e.copy);
+    let made = null;
+    let failedRow = null;
+    try {
+      made = await sigflipBundle.make(rows.map((e) => ({path: e.file.path || '', name: e.copy.name,
+        blob: e.copy.blob})), sigflipZip.crc32, new Date());
+    } catch (error) {
+      if (error.index === undefined) throw error;
+      failedRow = rows[error.index];
+    } finally {
+      zipping = false;
+      for (const entry of rows) {
+        entry.busy = false;
+        show(entry);
+      }
+    }
+    if (made === null) {
+      const {file} = failedRow;
+      zipSaid = {error: true, text: () => t('zipNotMade', {name: rowName(file)})};
+      showZip();
+      announce(zipNote.textContent);
+      return;
+    }
+    const file = t('zipFileName');
+    const renamed = rows.map((e, i) => [e.file, made.names[i]]).filter((row, i) => made.numbered[i]);
+    zipOffer = {url: URL.createObjectURL(made.blob), file, copies};
+    zipSaid = {text: () => {
+      const offered = count('zipOffered', rows.length, {file});
+      if (renamed.length === 0) return offered;
+      const list = sigflipI18n.list(renamed.map(([picked, saved]) => t('zipRenamedOne',
+        {name: rowName(picked), saved})));
+      return t('twoSentences', {first: offered, second: t('zipRenamed', {list})});
+    }};
+    showZip();
+    zipNote.querySelector('a').click();
+    announce(zipSaid.text());
+    refreshActions();
   });
 
   clearButton.addEventListener('click', () => {

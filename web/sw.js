@@ -23,6 +23,7 @@ const FILES = [
   'save.js',
   'patch.js',
   'folder.js',
+  'bundle.js',
   'app.js',
   'i18n.js',
   'lang/en.js',

@@ -14,7 +14,7 @@
 // t.skip(name, reason). Add a module by adding its topic to CHECKS.
 import {ENGINES, openEngine, startRun} from './harness.mjs';
 
-const CHECKS = ['rows', 'copies', 'in_place', 'set', 'layout', 'offline', 'file', 'core', 'zip', 'language', 'banner', 'patch', 'folder', 'truth'];
+const CHECKS = ['rows', 'copies', 'in_place', 'set', 'layout', 'offline', 'file', 'core', 'zip', 'language', 'banner', 'patch', 'folder', 'bundle', 'truth'];
 
 const [engine, siteArg, zipArg] = process.argv.slice(2);
 if (!ENGINES.includes(engine) || !siteArg) {

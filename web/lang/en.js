@@ -263,4 +263,18 @@
   containerLeftOut: {one: '{found}; {n} other file left out', other: '{found}; {n} other files left out'},
   folderReading: 'reading the folder…',
   folderUnreadable: 'the folder could not be read: it was moved, or access to it is no longer allowed; drop it again',
+  // All copies as one zip (bundle.js), where the browser cannot write into a folder.
+  copiesLinkZip: 'Copies are saved with the link on each row, or all at once as one zip.',
+  saveZip: 'Save all copies as one zip',
+  zipFileName: 'sigflip copies.zip',
+  zipMaking: 'putting the copies into one zip…',
+  zipOffered: {
+    one: '{n} copy was offered to the browser as one zip, {file}; the link saves it again.',
+    other: '{n} copies were offered to the browser as one zip, {file}; the link saves it again.',
+  },
+  // Follows zipOffered where two copies had one name; {list} of zipRenamedOne.
+  zipRenamed: 'Names that came twice are numbered in it: {list}.',
+  zipRenamedOne: '{name} as {saved}',
+  zipLink: 'Save the zip',
+  zipNotMade: 'No zip was made: the copy of {name} could not be read (it was moved or changed, or access to it is no longer allowed); pick it again.',
 };
