@@ -742,7 +742,8 @@
     show(entry);
     // An image inside a zip is named with its zip, which is not changed.
     const name = file.name;
-    const values = {name, zip: file.zip ? file.zip.name : '', saveAll: buttonName('saveAll')};
+    // The button that saves every copy at once: into a folder, or as one zip.
+    const values = {name, zip: file.zip ? file.zip.name : '', saveAll: buttonName(canSaveAll ? 'saveAll' : 'saveZip')};
     const inZip = file.zip ? 'Zip' : '';
     if (left.length > 0) {
       entry.save.click();
@@ -752,13 +753,12 @@
       entry.save.click();
       say(entry, () => t(byState('offered', target) + inZip, values));
     } else {
-      const folder = canSaveAll ? 'Folder' : '';
       if (edits.length > 1) {
         const offsets = edits.map((e) => e.offset);
-        say(entry, () => count('readySeveral' + folder + inZip, edits.length,
+        say(entry, () => count('readySeveralFolder' + inZip, edits.length,
           {...values, places: places(offsets)}));
       } else {
-        say(entry, () => t(byState('ready', target) + folder + inZip, values));
+        say(entry, () => t(byState('ready', target) + 'Folder' + inZip, values));
       }
     }
     announce(t('announce', {name: rowName(file), text: entry.message.textContent}));

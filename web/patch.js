@@ -291,7 +291,7 @@ const sigflipPatch = (() => {
       const file = entry.file;
       const was = carriedName(found.header);
       const values = {name: file.name, zip: file.zip ? file.zip.name : '', driver: chosen.name,
-        where: where(found.offset), saveAll: buttonName('saveAll')};
+        where: where(found.offset), saveAll: buttonName(canSaveAll ? 'saveAll' : 'saveZip')};
       let image = null;
       let planned;
       say(entry, () => t(entry.handle ? 'writing' : 'makingCopy'));
@@ -350,7 +350,7 @@ const sigflipPatch = (() => {
           savedTo: null, driver: planned.carries, by: chosen};
         show(entry);
         const inZip = file.zip ? 'Zip' : '';
-        const key = single ? 'patchOffered' + inZip : 'patchReady' + (canSaveAll ? 'Folder' : '') + inZip;
+        const key = single ? 'patchOffered' + inZip : 'patchReadyFolder' + inZip;
         if (single) entry.save.click();
         say(entry, () => withWas(t(key, {...values, driver: planned.carries}), was));
       }

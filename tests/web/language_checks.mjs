@@ -265,8 +265,9 @@ export default async function (b, t) {
         const row = byName.get(name);
         t.check(`${tag}: ${name} says its words`, words, words.filter((w) => row && row.text.includes(w)));
       }
-      const folderToo = await b.run(() => typeof window.showDirectoryPicker === 'function') ? 'Folder' : '';
-      const saveAll = c.saveAll.replace(/\s*…$/u, '');
+      // The button that saves every copy at once: into a folder, or as one zip.
+      const canFolder = await b.run(() => typeof window.showDirectoryPicker === 'function');
+      const saveAll = (canFolder ? c.saveAll : c.saveZip).replace(/\s*…$/u, '');
       const zipRow = fill(c.rowInZip, {name: 'game/game.nds', zip: 'release.zip'});
       const [listed, form] = await b.run((language, items) => [
         new Intl.ListFormat(language === 'en' ? 'en-GB' : language, {type: 'conjunction'}).format(items),
@@ -274,10 +275,10 @@ export default async function (b, t) {
         new Intl.NumberFormat(l).format(4096), tag)})`]);
       // Chinese keeps its space between Chinese and Latin text around 和.
       const two = tag === 'zh-CN' ? '0x200 (512) 和 0x1000 (4,096)' : listed;
-      const several = c['readySeveral' + folderToo];
+      const several = c.readySeveralFolder;
       t.check(`${tag}: "Disable all" says each copy is ready, of an image inside a zip and of two signatures`, [
-        fill(c['readyDisabled' + folderToo], {name: 'stub enabled.nds', saveAll}),
-        fill(c['readyDisabled' + folderToo + 'Zip'], {name: 'game.nds', zip: 'release.zip', saveAll}),
+        fill(c.readyDisabledFolder, {name: 'stub enabled.nds', saveAll}),
+        fill(c.readyDisabledFolderZip, {name: 'game.nds', zip: 'release.zip', saveAll}),
         fill(several[form] || several.other, {name: 'two enabled.nds', n: 2, places: two, saveAll})],
       [readyMessage['stub enabled.nds'], readyMessage[zipRow], readyMessage['two enabled.nds']]);
       t.check(`${tag}: a 7z says what it is, as an error`, 'error', (byName.get('odd.7z') || {}).state);

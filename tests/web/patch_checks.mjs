@@ -225,7 +225,8 @@ export default async function (b, t) {
   const folder = await b.run(() => typeof window.showDirectoryPicker === 'function');
   t.check('patch: put in all makes a copy of each row that can take it', [['patch small.nds', ''],
     ['patch stub.nds', 'A copy of patch stub.nds carrying “Test SD driver” is ready: save it with its link' +
-      (folder ? ' or with “Save all copies to a folder”' : '') + '; patch stub.nds itself is not changed.']],
+      (folder ? ' or with “Save all copies to a folder”' : ' or with “Save all copies as one zip”') +
+      '; patch stub.nds itself is not changed.']],
   (await rows()).map((r) => [r.name, r.message]));
   t.check('patch: put in all\'s copy is sigflip-patch\'s image', true,
     (await linkBytes('patch stub.nds', 'a.save')).equals(patched));

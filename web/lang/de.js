@@ -35,7 +35,6 @@
   wayNone: 'Dieser Browser kann nicht in Ihre Dateien schreiben: Bei jedem Klick wird Ihnen eine Kopie ' +
     'mit umgeschalteter Signatur angeboten, die Sie unter demselben Namen speichern können; die ' +
     'ausgewählte Datei bleibt unverändert.',
-  copiesLink: 'Kopien speichern Sie über den Link in der jeweiligen Zeile.',
   copiesLinkFolder: 'Kopien speichern Sie über den Link in der jeweiligen Zeile oder alle auf einmal in ' +
     'einem Ordner Ihrer Wahl.',
   twoSentences: '{first} {second}',
@@ -99,12 +98,8 @@
     'die ausgewählte Datei ist weiterhin deaktiviert. Über den Link lässt sich die Kopie erneut speichern.',
   offeredDisabled: 'Eine deaktivierte Kopie von {name} wurde dem Browser zum Herunterladen übergeben; ' +
     'die ausgewählte Datei ist weiterhin aktiviert. Über den Link lässt sich die Kopie erneut speichern.',
-  readyEnabled: 'Eine aktivierte Kopie von {name} liegt bereit: Speichern Sie sie über den Link; die ' +
-    'ausgewählte Datei ist weiterhin deaktiviert.',
   readyEnabledFolder: 'Eine aktivierte Kopie von {name} liegt bereit: Speichern Sie sie über den Link ' +
     'oder mit „{saveAll}“; die ausgewählte Datei ist weiterhin deaktiviert.',
-  readyDisabled: 'Eine deaktivierte Kopie von {name} liegt bereit: Speichern Sie sie über den Link; die ' +
-    'ausgewählte Datei ist weiterhin aktiviert.',
   readyDisabledFolder: 'Eine deaktivierte Kopie von {name} liegt bereit: Speichern Sie sie über den ' +
     'Link oder mit „{saveAll}“; die ausgewählte Datei ist weiterhin aktiviert.',
   waitingTurn: 'wartet, bis es an der Reihe ist…',
@@ -127,10 +122,6 @@
   findingAll: 'alle aktivierten Signaturen werden gesucht…',
   notWrittenUnreadable: 'Nicht geschrieben: Die Datei ließ sich nicht lesen (sie wurde verschoben oder ' +
     'geändert, oder der Zugriff darauf ist nicht mehr erlaubt); bitte erneut auswählen.',
-  readySeveral: {
-    one: 'Eine deaktivierte Kopie von {name} (alle aktivierten Signaturen deaktiviert, insgesamt {n}, bei {places}) liegt bereit: Speichern Sie sie über den Link; die ausgewählte Datei ist weiterhin aktiviert.',
-    other: 'Eine deaktivierte Kopie von {name} (alle aktivierten Signaturen deaktiviert, insgesamt {n}, bei {places}) liegt bereit: Speichern Sie sie über den Link; die ausgewählte Datei ist weiterhin aktiviert.',
-  },
   readySeveralFolder: {
     one: 'Eine deaktivierte Kopie von {name} (alle aktivierten Signaturen deaktiviert, insgesamt {n}, bei {places}) liegt bereit: Speichern Sie sie über den Link oder mit „{saveAll}“; die ausgewählte Datei ist weiterhin aktiviert.',
     other: 'Eine deaktivierte Kopie von {name} (alle aktivierten Signaturen deaktiviert, insgesamt {n}, bei {places}) liegt bereit: Speichern Sie sie über den Link oder mit „{saveAll}“; die ausgewählte Datei ist weiterhin aktiviert.',
@@ -168,15 +159,9 @@
   rowInZip: '{name} in {zip}',
   noCopyBecause: 'Keine Kopie erstellt: {reason}.',
   offeredEnabledZip: 'Eine aktivierte Kopie von {name}, dem ROM in {zip}, wurde dem Browser zum Herunterladen übergeben; das ZIP bleibt unverändert, und das ROM darin ist weiterhin deaktiviert. Über den Link lässt sich die Kopie erneut speichern.',
-  readyEnabledZip: 'Eine aktivierte Kopie von {name}, dem ROM in {zip}, liegt bereit: Speichern Sie sie über den Link; das ZIP bleibt unverändert, und das ROM darin ist weiterhin deaktiviert.',
   readyEnabledFolderZip: 'Eine aktivierte Kopie von {name}, dem ROM in {zip}, liegt bereit: Speichern Sie sie über den Link oder mit „{saveAll}“; das ZIP bleibt unverändert, und das ROM darin ist weiterhin deaktiviert.',
   offeredDisabledZip: 'Eine deaktivierte Kopie von {name}, dem ROM in {zip}, wurde dem Browser zum Herunterladen übergeben; das ZIP bleibt unverändert, und das ROM darin ist weiterhin aktiviert. Über den Link lässt sich die Kopie erneut speichern.',
-  readyDisabledZip: 'Eine deaktivierte Kopie von {name}, dem ROM in {zip}, liegt bereit: Speichern Sie sie über den Link; das ZIP bleibt unverändert, und das ROM darin ist weiterhin aktiviert.',
   readyDisabledFolderZip: 'Eine deaktivierte Kopie von {name}, dem ROM in {zip}, liegt bereit: Speichern Sie sie über den Link oder mit „{saveAll}“; das ZIP bleibt unverändert, und das ROM darin ist weiterhin aktiviert.',
-  readySeveralZip: {
-    one: 'Eine deaktivierte Kopie von {name}, dem ROM in {zip} (alle aktivierten Signaturen deaktiviert, insgesamt {n}, bei {places}), liegt bereit: Speichern Sie sie über den Link; das ZIP bleibt unverändert, und das ROM darin ist weiterhin aktiviert.',
-    other: 'Eine deaktivierte Kopie von {name}, dem ROM in {zip} (alle aktivierten Signaturen deaktiviert, insgesamt {n}, bei {places}), liegt bereit: Speichern Sie sie über den Link; das ZIP bleibt unverändert, und das ROM darin ist weiterhin aktiviert.',
-  },
   readySeveralFolderZip: {
     one: 'Eine deaktivierte Kopie von {name}, dem ROM in {zip} (alle aktivierten Signaturen deaktiviert, insgesamt {n}, bei {places}), liegt bereit: Speichern Sie sie über den Link oder mit „{saveAll}“; das ZIP bleibt unverändert, und das ROM darin ist weiterhin aktiviert.',
     other: 'Eine deaktivierte Kopie von {name}, dem ROM in {zip} (alle aktivierten Signaturen deaktiviert, insgesamt {n}, bei {places}), liegt bereit: Speichern Sie sie über den Link oder mit „{saveAll}“; das ZIP bleibt unverändert, und das ROM darin ist weiterhin aktiviert.',
@@ -228,9 +213,7 @@
   patchWas: 'Der bisherige Treiber war „{was}“.',
   patchOffered: 'Eine Kopie von {name} mit „{driver}“ wurde dem Browser zum Herunterladen übergeben; {name} selbst bleibt unverändert. Über den Link lässt sich die Kopie erneut speichern.',
   patchOfferedZip: 'Eine Kopie von {name}, dem ROM in {zip}, mit „{driver}“ wurde dem Browser zum Herunterladen übergeben; das ZIP bleibt unverändert. Über den Link lässt sich die Kopie erneut speichern.',
-  patchReady: 'Eine Kopie von {name} mit „{driver}“ liegt bereit: Speichern Sie sie über den Link; {name} selbst bleibt unverändert.',
   patchReadyFolder: 'Eine Kopie von {name} mit „{driver}“ liegt bereit: Speichern Sie sie über den Link oder mit „{saveAll}“; {name} selbst bleibt unverändert.',
-  patchReadyZip: 'Eine Kopie von {name}, dem ROM in {zip}, mit „{driver}“ liegt bereit: Speichern Sie sie über den Link; das ZIP bleibt unverändert.',
   patchReadyFolderZip: 'Eine Kopie von {name}, dem ROM in {zip}, mit „{driver}“ liegt bereit: Speichern Sie sie über den Link oder mit „{saveAll}“; das ZIP bleibt unverändert.',
   savePatched: 'Kopie mit Treiber speichern',
   savedPatched: 'Die Kopie mit „{driver}“ wurde in {folder} gespeichert.',

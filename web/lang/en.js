@@ -34,7 +34,6 @@
     'file is not changed.',
   wayNone: 'This browser cannot write to your files: each click offers a toggled copy to save under ' +
     'the same name, and the picked file is not changed.',
-  copiesLink: 'Copies are saved with the link on each row.',
   copiesLinkFolder: 'Copies are saved with the link on each row, or all at once into a folder you pick.',
   twoSentences: '{first} {second}',
 
@@ -96,10 +95,8 @@
     'file is still disabled. The link saves the copy again.',
   offeredDisabled: 'A disabled copy of {name} was offered to the browser as a download; the picked ' +
     'file is still enabled. The link saves the copy again.',
-  readyEnabled: 'An enabled copy of {name} is ready: save it with its link; the picked file is still disabled.',
   readyEnabledFolder: 'An enabled copy of {name} is ready: save it with its link or with “{saveAll}”; ' +
     'the picked file is still disabled.',
-  readyDisabled: 'A disabled copy of {name} is ready: save it with its link; the picked file is still enabled.',
   readyDisabledFolder: 'A disabled copy of {name} is ready: save it with its link or with “{saveAll}”; ' +
     'the picked file is still enabled.',
   waitingTurn: 'waiting for its turn…',
@@ -119,10 +116,6 @@
   findingAll: 'finding every enabled signature…',
   notWrittenUnreadable: 'Not written: the file could not be read (it was moved or changed, or access ' +
     'to it is no longer allowed); pick it again.',
-  readySeveral: {
-    one: 'A disabled copy of {name} (every enabled signature disabled, {n} in all, at {places}) is ready: save it with its link; the picked file is still enabled.',
-    other: 'A disabled copy of {name} (every enabled signature disabled, {n} in all, at {places}) is ready: save it with its link; the picked file is still enabled.',
-  },
   readySeveralFolder: {
     one: 'A disabled copy of {name} (every enabled signature disabled, {n} in all, at {places}) is ready: save it with its link or with “{saveAll}”; the picked file is still enabled.',
     other: 'A disabled copy of {name} (every enabled signature disabled, {n} in all, at {places}) is ready: save it with its link or with “{saveAll}”; the picked file is still enabled.',
@@ -163,15 +156,9 @@
   rowInZip: '{name} in {zip}',
   noCopyBecause: 'No copy made: {reason}.',
   offeredEnabledZip: 'An enabled copy of {name}, the ROM inside {zip}, was offered to the browser as a download; the zip is not changed and the ROM in it is still disabled. The link saves the copy again.',
-  readyEnabledZip: 'An enabled copy of {name}, the ROM inside {zip}, is ready: save it with its link; the zip is not changed and the ROM in it is still disabled.',
   readyEnabledFolderZip: 'An enabled copy of {name}, the ROM inside {zip}, is ready: save it with its link or with “{saveAll}”; the zip is not changed and the ROM in it is still disabled.',
   offeredDisabledZip: 'A disabled copy of {name}, the ROM inside {zip}, was offered to the browser as a download; the zip is not changed and the ROM in it is still enabled. The link saves the copy again.',
-  readyDisabledZip: 'A disabled copy of {name}, the ROM inside {zip}, is ready: save it with its link; the zip is not changed and the ROM in it is still enabled.',
   readyDisabledFolderZip: 'A disabled copy of {name}, the ROM inside {zip}, is ready: save it with its link or with “{saveAll}”; the zip is not changed and the ROM in it is still enabled.',
-  readySeveralZip: {
-    one: 'A disabled copy of {name}, the ROM inside {zip} (every enabled signature disabled, {n} in all, at {places}), is ready: save it with its link; the zip is not changed and the ROM in it is still enabled.',
-    other: 'A disabled copy of {name}, the ROM inside {zip} (every enabled signature disabled, {n} in all, at {places}), is ready: save it with its link; the zip is not changed and the ROM in it is still enabled.',
-  },
   readySeveralFolderZip: {
     one: 'A disabled copy of {name}, the ROM inside {zip} (every enabled signature disabled, {n} in all, at {places}), is ready: save it with its link or with “{saveAll}”; the zip is not changed and the ROM in it is still enabled.',
     other: 'A disabled copy of {name}, the ROM inside {zip} (every enabled signature disabled, {n} in all, at {places}), is ready: save it with its link or with “{saveAll}”; the zip is not changed and the ROM in it is still enabled.',
@@ -227,9 +214,7 @@
   patchWas: 'The previous driver was “{was}”.',
   patchOffered: 'A copy of {name} carrying “{driver}” was offered to the browser as a download; {name} itself is not changed. The link saves the copy again.',
   patchOfferedZip: 'A copy of {name}, the ROM inside {zip}, carrying “{driver}” was offered to the browser as a download; the zip is not changed. The link saves the copy again.',
-  patchReady: 'A copy of {name} carrying “{driver}” is ready: save it with its link; {name} itself is not changed.',
   patchReadyFolder: 'A copy of {name} carrying “{driver}” is ready: save it with its link or with “{saveAll}”; {name} itself is not changed.',
-  patchReadyZip: 'A copy of {name}, the ROM inside {zip}, carrying “{driver}” is ready: save it with its link; the zip is not changed.',
   patchReadyFolderZip: 'A copy of {name}, the ROM inside {zip}, carrying “{driver}” is ready: save it with its link or with “{saveAll}”; the zip is not changed.',
   savePatched: 'Save the copy with the driver',
   savedPatched: 'The copy carrying “{driver}” was saved to {folder}.',

@@ -32,7 +32,6 @@
     'guardar con el mismo nombre; el archivo elegido no se modifica.',
   wayNone: 'Este navegador no puede escribir en tus archivos: cada clic prepara una copia modificada ' +
     'que puedes guardar con el mismo nombre; el archivo elegido no se modifica.',
-  copiesLink: 'Las copias se guardan desde el enlace de cada fila.',
   copiesLinkFolder: 'Las copias se guardan desde el enlace de cada fila, o todas a la vez en una ' +
     'carpeta que elijas.',
   twoSentences: '{first} {second}',
@@ -93,12 +92,8 @@
     'elegido sigue desactivado. Puedes volver a guardarla desde el enlace.',
   offeredDisabled: 'Se ofreció al navegador una copia desactivada de {name} para descargarla; el ' +
     'archivo elegido sigue activado. Puedes volver a guardarla desde el enlace.',
-  readyEnabled: 'La copia activada de {name} está lista: guárdala desde su enlace; el archivo elegido ' +
-    'sigue desactivado.',
   readyEnabledFolder: 'La copia activada de {name} está lista: guárdala desde su enlace o con ' +
     '«{saveAll}»; el archivo elegido sigue desactivado.',
-  readyDisabled: 'La copia desactivada de {name} está lista: guárdala desde su enlace; el archivo ' +
-    'elegido sigue activado.',
   readyDisabledFolder: 'La copia desactivada de {name} está lista: guárdala desde su enlace o con ' +
     '«{saveAll}»; el archivo elegido sigue activado.',
   waitingTurn: 'esperando su turno…',
@@ -120,11 +115,6 @@
   findingAll: 'buscando todas las firmas activadas…',
   notWrittenUnreadable: 'No se escribió nada: no se pudo leer el archivo (se movió o cambió, o ya no ' +
     'hay permiso para acceder a él); vuelve a elegirlo.',
-  readySeveral: {
-    one: 'La copia desactivada de {name} (se desactivaron todas las firmas activadas, {n} en total, en {places}) está lista: guárdala desde su enlace; el archivo elegido sigue activado.',
-    many: 'La copia desactivada de {name} (se desactivaron todas las firmas activadas, {n} en total, en {places}) está lista: guárdala desde su enlace; el archivo elegido sigue activado.',
-    other: 'La copia desactivada de {name} (se desactivaron todas las firmas activadas, {n} en total, en {places}) está lista: guárdala desde su enlace; el archivo elegido sigue activado.',
-  },
   readySeveralFolder: {
     one: 'La copia desactivada de {name} (se desactivaron todas las firmas activadas, {n} en total, en {places}) está lista: guárdala desde su enlace o con «{saveAll}»; el archivo elegido sigue activado.',
     many: 'La copia desactivada de {name} (se desactivaron todas las firmas activadas, {n} en total, en {places}) está lista: guárdala desde su enlace o con «{saveAll}»; el archivo elegido sigue activado.',
@@ -170,16 +160,9 @@
   rowInZip: '{name} en {zip}',
   noCopyBecause: 'No se creó ninguna copia: {reason}.',
   offeredEnabledZip: 'Se ofreció al navegador una copia activada de {name}, la ROM dentro de {zip}, para descargarla; el zip no se modificó y la ROM que contiene sigue desactivada. Puedes volver a guardarla desde el enlace.',
-  readyEnabledZip: 'La copia activada de {name}, la ROM dentro de {zip}, está lista: guárdala desde su enlace; el zip no se modificó y la ROM que contiene sigue desactivada.',
   readyEnabledFolderZip: 'La copia activada de {name}, la ROM dentro de {zip}, está lista: guárdala desde su enlace o con «{saveAll}»; el zip no se modificó y la ROM que contiene sigue desactivada.',
   offeredDisabledZip: 'Se ofreció al navegador una copia desactivada de {name}, la ROM dentro de {zip}, para descargarla; el zip no se modificó y la ROM que contiene sigue activada. Puedes volver a guardarla desde el enlace.',
-  readyDisabledZip: 'La copia desactivada de {name}, la ROM dentro de {zip}, está lista: guárdala desde su enlace; el zip no se modificó y la ROM que contiene sigue activada.',
   readyDisabledFolderZip: 'La copia desactivada de {name}, la ROM dentro de {zip}, está lista: guárdala desde su enlace o con «{saveAll}»; el zip no se modificó y la ROM que contiene sigue activada.',
-  readySeveralZip: {
-    one: 'La copia desactivada de {name}, la ROM dentro de {zip} (se desactivaron todas las firmas activadas, {n} en total, en {places}), está lista: guárdala desde su enlace; el zip no se modificó y la ROM que contiene sigue activada.',
-    many: 'La copia desactivada de {name}, la ROM dentro de {zip} (se desactivaron todas las firmas activadas, {n} en total, en {places}), está lista: guárdala desde su enlace; el zip no se modificó y la ROM que contiene sigue activada.',
-    other: 'La copia desactivada de {name}, la ROM dentro de {zip} (se desactivaron todas las firmas activadas, {n} en total, en {places}), está lista: guárdala desde su enlace; el zip no se modificó y la ROM que contiene sigue activada.',
-  },
   readySeveralFolderZip: {
     one: 'La copia desactivada de {name}, la ROM dentro de {zip} (se desactivaron todas las firmas activadas, {n} en total, en {places}), está lista: guárdala desde su enlace o con «{saveAll}»; el zip no se modificó y la ROM que contiene sigue activada.',
     many: 'La copia desactivada de {name}, la ROM dentro de {zip} (se desactivaron todas las firmas activadas, {n} en total, en {places}), está lista: guárdala desde su enlace o con «{saveAll}»; el zip no se modificó y la ROM que contiene sigue activada.',
@@ -232,9 +215,7 @@
   patchWas: 'El driver anterior era «{was}».',
   patchOffered: 'Se ofreció al navegador una copia de {name} con «{driver}» para descargarla; {name} no se modificó. Puedes volver a guardarla desde el enlace.',
   patchOfferedZip: 'Se ofreció al navegador una copia de {name}, la ROM dentro de {zip}, con «{driver}» para descargarla; el zip no se modificó. Puedes volver a guardarla desde el enlace.',
-  patchReady: 'La copia de {name} con «{driver}» está lista: guárdala desde su enlace; {name} no se modificó.',
   patchReadyFolder: 'La copia de {name} con «{driver}» está lista: guárdala desde su enlace o con «{saveAll}»; {name} no se modificó.',
-  patchReadyZip: 'La copia de {name}, la ROM dentro de {zip}, con «{driver}» está lista: guárdala desde su enlace; el zip no se modificó.',
   patchReadyFolderZip: 'La copia de {name}, la ROM dentro de {zip}, con «{driver}» está lista: guárdala desde su enlace o con «{saveAll}»; el zip no se modificó.',
   savePatched: 'Guardar la copia parcheada',
   savedPatched: 'La copia con «{driver}» se guardó en {folder}.',

@@ -34,7 +34,6 @@
     'proposée, à enregistrer sous le même nom, et le fichier choisi reste intact.',
   wayNone: 'Ce navigateur ne peut pas écrire dans vos fichiers\u00a0: chaque clic propose une copie ' +
     'modifiée, à enregistrer sous le même nom, et le fichier choisi reste intact.',
-  copiesLink: 'Les copies s’enregistrent avec le lien de chaque ligne.',
   copiesLinkFolder: 'Les copies s’enregistrent avec le lien de chaque ligne, ou toutes à la fois dans ' +
     'un dossier de votre choix.',
   twoSentences: '{first} {second}',
@@ -97,12 +96,8 @@
   offeredDisabled: 'Une copie désactivée de {name} a été transmise au navigateur pour ' +
     'téléchargement\u00a0; le fichier choisi est toujours activé. Le lien permet d’enregistrer à ' +
     'nouveau la copie.',
-  readyEnabled: 'Une copie activée de {name} est prête\u00a0: enregistrez-la avec son lien\u00a0; le ' +
-    'fichier choisi est toujours désactivé.',
   readyEnabledFolder: 'Une copie activée de {name} est prête\u00a0: enregistrez-la avec son lien ou ' +
     'avec «\u00a0{saveAll}\u00a0»\u00a0; le fichier choisi est toujours désactivé.',
-  readyDisabled: 'Une copie désactivée de {name} est prête\u00a0: enregistrez-la avec son lien\u00a0; ' +
-    'le fichier choisi est toujours activé.',
   readyDisabledFolder: 'Une copie désactivée de {name} est prête\u00a0: enregistrez-la avec son lien ' +
     'ou avec «\u00a0{saveAll}\u00a0»\u00a0; le fichier choisi est toujours activé.',
   waitingTurn: 'en attente de son tour…',
@@ -127,11 +122,6 @@
   findingAll: 'recherche de toutes les signatures activées…',
   notWrittenUnreadable: 'Rien n’a été écrit\u00a0: le fichier n’a pas pu être lu (il a été déplacé ou ' +
     'modifié, ou l’accès n’est plus autorisé)\u00a0; choisissez-le à nouveau.',
-  readySeveral: {
-    many: 'Une copie désactivée de {name} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}) est prête\u00a0: enregistrez-la avec son lien\u00a0; le fichier choisi est toujours activé.',
-    one: 'Une copie désactivée de {name} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}) est prête\u00a0: enregistrez-la avec son lien\u00a0; le fichier choisi est toujours activé.',
-    other: 'Une copie désactivée de {name} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}) est prête\u00a0: enregistrez-la avec son lien\u00a0; le fichier choisi est toujours activé.',
-  },
   readySeveralFolder: {
     many: 'Une copie désactivée de {name} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}) est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le fichier choisi est toujours activé.',
     one: 'Une copie désactivée de {name} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}) est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le fichier choisi est toujours activé.',
@@ -184,16 +174,9 @@
   rowInZip: '{name} dans {zip}',
   noCopyBecause: 'Aucune copie créée\u00a0: {reason}.',
   offeredEnabledZip: 'Une copie activée de {name}, la ROM contenue dans {zip}, a été transmise au navigateur pour téléchargement\u00a0; le zip reste intact et la ROM qu’il contient est toujours désactivée. Le lien permet d’enregistrer à nouveau la copie.',
-  readyEnabledZip: 'Une copie activée de {name}, la ROM contenue dans {zip}, est prête\u00a0: enregistrez-la avec son lien\u00a0; le zip reste intact et la ROM qu’il contient est toujours désactivée.',
   readyEnabledFolderZip: 'Une copie activée de {name}, la ROM contenue dans {zip}, est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le zip reste intact et la ROM qu’il contient est toujours désactivée.',
   offeredDisabledZip: 'Une copie désactivée de {name}, la ROM contenue dans {zip}, a été transmise au navigateur pour téléchargement\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée. Le lien permet d’enregistrer à nouveau la copie.',
-  readyDisabledZip: 'Une copie désactivée de {name}, la ROM contenue dans {zip}, est prête\u00a0: enregistrez-la avec son lien\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée.',
   readyDisabledFolderZip: 'Une copie désactivée de {name}, la ROM contenue dans {zip}, est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée.',
-  readySeveralZip: {
-    many: 'Une copie désactivée de {name}, la ROM contenue dans {zip} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}), est prête\u00a0: enregistrez-la avec son lien\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée.',
-    one: 'Une copie désactivée de {name}, la ROM contenue dans {zip} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}), est prête\u00a0: enregistrez-la avec son lien\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée.',
-    other: 'Une copie désactivée de {name}, la ROM contenue dans {zip} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}), est prête\u00a0: enregistrez-la avec son lien\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée.',
-  },
   readySeveralFolderZip: {
     many: 'Une copie désactivée de {name}, la ROM contenue dans {zip} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}), est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée.',
     one: 'Une copie désactivée de {name}, la ROM contenue dans {zip} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}), est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée.',
@@ -246,9 +229,7 @@
   patchWas: 'Le pilote précédent était «\u00a0{was}\u00a0».',
   patchOffered: 'Une copie de {name} avec «\u00a0{driver}\u00a0» a été transmise au navigateur pour téléchargement\u00a0; {name} lui-même n’est pas modifié. Le lien permet d’enregistrer à nouveau la copie.',
   patchOfferedZip: 'Une copie de {name}, la ROM contenue dans {zip}, avec «\u00a0{driver}\u00a0» a été transmise au navigateur pour téléchargement\u00a0; le zip reste intact. Le lien permet d’enregistrer à nouveau la copie.',
-  patchReady: 'Une copie de {name} avec «\u00a0{driver}\u00a0» est prête\u00a0: enregistrez-la avec son lien\u00a0; {name} lui-même n’est pas modifié.',
   patchReadyFolder: 'Une copie de {name} avec «\u00a0{driver}\u00a0» est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; {name} lui-même n’est pas modifié.',
-  patchReadyZip: 'Une copie de {name}, la ROM contenue dans {zip}, avec «\u00a0{driver}\u00a0» est prête\u00a0: enregistrez-la avec son lien\u00a0; le zip reste intact.',
   patchReadyFolderZip: 'Une copie de {name}, la ROM contenue dans {zip}, avec «\u00a0{driver}\u00a0» est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le zip reste intact.',
   savePatched: 'Enregistrer la copie avec le pilote',
   savedPatched: 'La copie avec «\u00a0{driver}\u00a0» a été enregistrée dans {folder}.',

@@ -33,7 +33,6 @@
     'salvare con lo stesso nome, e il file scelto non viene toccato.',
   wayNone: 'Questo browser non può scrivere nei tuoi file: ogni clic prepara una copia modificata da ' +
     'salvare con lo stesso nome, e il file scelto non viene toccato.',
-  copiesLink: 'Le copie si salvano dal link di ogni riga.',
   copiesLinkFolder: 'Le copie si salvano dal link di ogni riga, oppure tutte insieme in una ' +
     'cartella a tua scelta.',
   twoSentences: '{first} {second}',
@@ -95,12 +94,8 @@
     'scelto è ancora disattivato. Puoi salvarla di nuovo dal link.',
   offeredDisabled: 'Una copia disattivata di {name} è stata passata al browser per il download; il file ' +
     'scelto è ancora attivato. Puoi salvarla di nuovo dal link.',
-  readyEnabled: 'Una copia attivata di {name} è pronta: salvala dal suo link; il file scelto è ' +
-    'ancora disattivato.',
   readyEnabledFolder: 'Una copia attivata di {name} è pronta: salvala dal suo link o con ' +
     '«{saveAll}»; il file scelto è ancora disattivato.',
-  readyDisabled: 'Una copia disattivata di {name} è pronta: salvala dal suo link; il file scelto è ' +
-    'ancora attivato.',
   readyDisabledFolder: 'Una copia disattivata di {name} è pronta: salvala dal suo link o con ' +
     '«{saveAll}»; il file scelto è ancora attivato.',
   waitingTurn: 'in attesa del proprio turno…',
@@ -118,11 +113,6 @@
   coreRow: 'non letta: questo browser non può eseguire il lettore di ROM della pagina (vedi la nota sopra)',
   findingAll: 'ricerca di tutte le firme attivate…',
   notWrittenUnreadable: 'Scrittura non eseguita: impossibile leggere il file (è stato spostato o modificato, oppure l’accesso non è più consentito); sceglilo di nuovo.',
-  readySeveral: {
-    many: 'Una copia disattivata di {name} (disattivate tutte le firme attivate, {n} in tutto, agli offset {places}) è pronta: salvala dal suo link; il file scelto è ancora attivato.',
-    one: 'Una copia disattivata di {name} (disattivate tutte le firme attivate, {n} in tutto, agli offset {places}) è pronta: salvala dal suo link; il file scelto è ancora attivato.',
-    other: 'Una copia disattivata di {name} (disattivate tutte le firme attivate, {n} in tutto, agli offset {places}) è pronta: salvala dal suo link; il file scelto è ancora attivato.',
-  },
   readySeveralFolder: {
     many: 'Una copia disattivata di {name} (disattivate tutte le firme attivate, {n} in tutto, agli offset {places}) è pronta: salvala dal suo link o con «{saveAll}»; il file scelto è ancora attivato.',
     one: 'Una copia disattivata di {name} (disattivate tutte le firme attivate, {n} in tutto, agli offset {places}) è pronta: salvala dal suo link o con «{saveAll}»; il file scelto è ancora attivato.',
@@ -165,16 +155,9 @@
   rowInZip: '{name} in {zip}',
   noCopyBecause: 'Nessuna copia creata: {reason}.',
   offeredEnabledZip: 'Una copia attivata di {name}, la ROM contenuta in {zip}, è stata passata al browser per il download; lo zip resta invariato e la ROM al suo interno è ancora disattivata. Puoi salvarla di nuovo dal link.',
-  readyEnabledZip: 'Una copia attivata di {name}, la ROM contenuta in {zip}, è pronta: salvala dal suo link; lo zip resta invariato e la ROM al suo interno è ancora disattivata.',
   readyEnabledFolderZip: 'Una copia attivata di {name}, la ROM contenuta in {zip}, è pronta: salvala dal suo link o con «{saveAll}»; lo zip resta invariato e la ROM al suo interno è ancora disattivata.',
   offeredDisabledZip: 'Una copia disattivata di {name}, la ROM contenuta in {zip}, è stata passata al browser per il download; lo zip resta invariato e la ROM al suo interno è ancora attivata. Puoi salvarla di nuovo dal link.',
-  readyDisabledZip: 'Una copia disattivata di {name}, la ROM contenuta in {zip}, è pronta: salvala dal suo link; lo zip resta invariato e la ROM al suo interno è ancora attivata.',
   readyDisabledFolderZip: 'Una copia disattivata di {name}, la ROM contenuta in {zip}, è pronta: salvala dal suo link o con «{saveAll}»; lo zip resta invariato e la ROM al suo interno è ancora attivata.',
-  readySeveralZip: {
-    many: 'Una copia disattivata di {name}, la ROM contenuta in {zip} (disattivate tutte le firme attivate, {n} in tutto, agli offset {places}), è pronta: salvala dal suo link; lo zip resta invariato e la ROM al suo interno è ancora attivata.',
-    one: 'Una copia disattivata di {name}, la ROM contenuta in {zip} (disattivate tutte le firme attivate, {n} in tutto, agli offset {places}), è pronta: salvala dal suo link; lo zip resta invariato e la ROM al suo interno è ancora attivata.',
-    other: 'Una copia disattivata di {name}, la ROM contenuta in {zip} (disattivate tutte le firme attivate, {n} in tutto, agli offset {places}), è pronta: salvala dal suo link; lo zip resta invariato e la ROM al suo interno è ancora attivata.',
-  },
   readySeveralFolderZip: {
     many: 'Una copia disattivata di {name}, la ROM contenuta in {zip} (disattivate tutte le firme attivate, {n} in tutto, agli offset {places}), è pronta: salvala dal suo link o con «{saveAll}»; lo zip resta invariato e la ROM al suo interno è ancora attivata.',
     one: 'Una copia disattivata di {name}, la ROM contenuta in {zip} (disattivate tutte le firme attivate, {n} in tutto, agli offset {places}), è pronta: salvala dal suo link o con «{saveAll}»; lo zip resta invariato e la ROM al suo interno è ancora attivata.',
@@ -227,9 +210,7 @@
   patchWas: 'Il driver precedente era «{was}».',
   patchOffered: 'Una copia di {name} con «{driver}» è stata passata al browser per il download; il file {name} resta invariato. Puoi salvarla di nuovo dal link.',
   patchOfferedZip: 'Una copia di {name}, la ROM contenuta in {zip}, con «{driver}» è stata passata al browser per il download; lo zip resta invariato. Puoi salvarla di nuovo dal link.',
-  patchReady: 'Una copia di {name} con «{driver}» è pronta: salvala dal suo link; il file {name} resta invariato.',
   patchReadyFolder: 'Una copia di {name} con «{driver}» è pronta: salvala dal suo link o con «{saveAll}»; il file {name} resta invariato.',
-  patchReadyZip: 'Una copia di {name}, la ROM contenuta in {zip}, con «{driver}» è pronta: salvala dal suo link; lo zip resta invariato.',
   patchReadyFolderZip: 'Una copia di {name}, la ROM contenuta in {zip}, con «{driver}» è pronta: salvala dal suo link o con «{saveAll}»; lo zip resta invariato.',
   savePatched: 'Salva la copia con il driver',
   savedPatched: 'La copia con «{driver}» è stata salvata in {folder}.',

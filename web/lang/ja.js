@@ -33,7 +33,6 @@
     '切り替え済みのコピーを用意します。選んだファイル自体は変更しません。',
   wayNone: 'このブラウザーはファイルに直接書き込めません。クリックするたびに、同じ名前で保存できる' +
     '切り替え済みのコピーを用意します。選んだファイル自体は変更しません。',
-  copiesLink: 'コピーは各行のリンクから保存できます。',
   copiesLinkFolder: 'コピーは各行のリンクから保存するか、選んだフォルダーにまとめて保存できます。',
   twoSentences: '{first}{second}',
 
@@ -93,12 +92,8 @@
     'です。リンクからもう一度保存できます。',
   offeredDisabled: '{name} を無効にしたコピーのダウンロードを開始しました。選んだファイルは有効のまま' +
     'です。リンクからもう一度保存できます。',
-  readyEnabled: '{name} を有効にしたコピーができました。リンクから保存してください。選んだファイルは' +
-    '無効のままです。',
   readyEnabledFolder: '{name} を有効にしたコピーができました。リンクか「{saveAll}」で保存してください。' +
     '選んだファイルは無効のままです。',
-  readyDisabled: '{name} を無効にしたコピーができました。リンクから保存してください。選んだファイルは' +
-    '有効のままです。',
   readyDisabledFolder: '{name} を無効にしたコピーができました。リンクか「{saveAll}」で保存してください。' +
     '選んだファイルは有効のままです。',
   waitingTurn: '順番を待っています…',
@@ -115,9 +110,6 @@
   coreRow: '読み込んでいません。このブラウザーではページの ROM 読み込み機能を実行できません（上の注意を参照）',
   findingAll: '有効なシグネチャをすべて探しています…',
   notWrittenUnreadable: '書き込んでいません。ファイルを読み込めませんでした（移動または変更されたか、アクセスの許可がなくなったためです）。もう一度選んでください。',
-  readySeveral: {
-    other: '{name} を無効にしたコピーができました（有効なシグネチャを {n} 個すべて無効化、オフセット {places}）。リンクから保存してください。選んだファイルは有効のままです。',
-  },
   readySeveralFolder: {
     other: '{name} を無効にしたコピーができました（有効なシグネチャを {n} 個すべて無効化、オフセット {places}）。リンクか「{saveAll}」で保存してください。選んだファイルは有効のままです。',
   },
@@ -150,14 +142,9 @@
   rowInZip: '{zip} 内の {name}',
   noCopyBecause: 'コピーを作成していません。{reason}。',
   offeredEnabledZip: '{zip} 内の ROM {name} を有効にしたコピーのダウンロードを開始しました。ZIP 自体は変更しておらず、中の ROM は無効のままです。リンクからもう一度保存できます。',
-  readyEnabledZip: '{zip} 内の ROM {name} を有効にしたコピーができました。リンクから保存してください。ZIP 自体は変更しておらず、中の ROM は無効のままです。',
   readyEnabledFolderZip: '{zip} 内の ROM {name} を有効にしたコピーができました。リンクか「{saveAll}」で保存してください。ZIP 自体は変更しておらず、中の ROM は無効のままです。',
   offeredDisabledZip: '{zip} 内の ROM {name} を無効にしたコピーのダウンロードを開始しました。ZIP 自体は変更しておらず、中の ROM は有効のままです。リンクからもう一度保存できます。',
-  readyDisabledZip: '{zip} 内の ROM {name} を無効にしたコピーができました。リンクから保存してください。ZIP 自体は変更しておらず、中の ROM は有効のままです。',
   readyDisabledFolderZip: '{zip} 内の ROM {name} を無効にしたコピーができました。リンクか「{saveAll}」で保存してください。ZIP 自体は変更しておらず、中の ROM は有効のままです。',
-  readySeveralZip: {
-    other: '{zip} 内の ROM {name} を無効にしたコピーができました（有効なシグネチャを {n} 個すべて無効化、オフセット {places}）。リンクから保存してください。ZIP 自体は変更しておらず、中の ROM は有効のままです。',
-  },
   readySeveralFolderZip: {
     other: '{zip} 内の ROM {name} を無効にしたコピーができました（有効なシグネチャを {n} 個すべて無効化、オフセット {places}）。リンクか「{saveAll}」で保存してください。ZIP 自体は変更しておらず、中の ROM は有効のままです。',
   },
@@ -208,9 +195,7 @@
   patchWas: '元のドライバーは「{was}」でした。',
   patchOffered: '{name} に「{driver}」を組み込んだコピーのダウンロードを開始しました。{name} 自体は変更していません。リンクからもう一度保存できます。',
   patchOfferedZip: '{zip} 内の ROM {name} に「{driver}」を組み込んだコピーのダウンロードを開始しました。ZIP 自体は変更していません。リンクからもう一度保存できます。',
-  patchReady: '{name} に「{driver}」を組み込んだコピーができました。リンクから保存してください。{name} 自体は変更していません。',
   patchReadyFolder: '{name} に「{driver}」を組み込んだコピーができました。リンクか「{saveAll}」で保存してください。{name} 自体は変更していません。',
-  patchReadyZip: '{zip} 内の ROM {name} に「{driver}」を組み込んだコピーができました。リンクから保存してください。ZIP 自体は変更していません。',
   patchReadyFolderZip: '{zip} 内の ROM {name} に「{driver}」を組み込んだコピーができました。リンクか「{saveAll}」で保存してください。ZIP 自体は変更していません。',
   savePatched: 'ドライバーを組み込んだコピーを保存',
   savedPatched: '「{driver}」を組み込んだコピーを {folder} に保存しました。',

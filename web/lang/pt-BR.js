@@ -32,7 +32,6 @@
     'mesmo nome, e o arquivo escolhido fica como está.',
   wayNone: 'Este navegador não consegue gravar nos seus arquivos: cada clique gera uma cópia alterada ' +
     'para salvar com o mesmo nome, e o arquivo escolhido fica como está.',
-  copiesLink: 'As cópias são salvas pelo link de cada linha.',
   copiesLinkFolder: 'As cópias são salvas pelo link de cada linha, ou todas de uma vez em uma pasta ' +
     'que você escolher.',
   twoSentences: '{first} {second}',
@@ -95,12 +94,8 @@
     'escolhido continua desativado. Use o link para salvá-la de novo.',
   offeredDisabled: 'Uma cópia desativada de {name} foi entregue ao navegador para download; o arquivo ' +
     'escolhido continua ativado. Use o link para salvá-la de novo.',
-  readyEnabled: 'Uma cópia ativada de {name} está pronta: salve-a pelo link; o arquivo escolhido ' +
-    'continua desativado.',
   readyEnabledFolder: 'Uma cópia ativada de {name} está pronta: salve-a pelo link ou com ' +
     '“{saveAll}”; o arquivo escolhido continua desativado.',
-  readyDisabled: 'Uma cópia desativada de {name} está pronta: salve-a pelo link; o arquivo ' +
-    'escolhido continua ativado.',
   readyDisabledFolder: 'Uma cópia desativada de {name} está pronta: salve-a pelo link ou com ' +
     '“{saveAll}”; o arquivo escolhido continua ativado.',
   waitingTurn: 'esperando a vez…',
@@ -120,11 +115,6 @@
   findingAll: 'procurando todas as assinaturas ativadas…',
   notWrittenUnreadable: 'Nada foi gravado: não foi possível ler o arquivo (ele foi movido ou alterado, ' +
     'ou o acesso a ele não é mais permitido); escolha-o de novo.',
-  readySeveral: {
-    many: 'Uma cópia desativada de {name} (todas as assinaturas ativadas foram desativadas, {n} no total, em {places}) está pronta: salve-a pelo link; o arquivo escolhido continua ativado.',
-    one: 'Uma cópia desativada de {name} (todas as assinaturas ativadas foram desativadas, {n} no total, em {places}) está pronta: salve-a pelo link; o arquivo escolhido continua ativado.',
-    other: 'Uma cópia desativada de {name} (todas as assinaturas ativadas foram desativadas, {n} no total, em {places}) está pronta: salve-a pelo link; o arquivo escolhido continua ativado.',
-  },
   readySeveralFolder: {
     many: 'Uma cópia desativada de {name} (todas as assinaturas ativadas foram desativadas, {n} no total, em {places}) está pronta: salve-a pelo link ou com “{saveAll}”; o arquivo escolhido continua ativado.',
     one: 'Uma cópia desativada de {name} (todas as assinaturas ativadas foram desativadas, {n} no total, em {places}) está pronta: salve-a pelo link ou com “{saveAll}”; o arquivo escolhido continua ativado.',
@@ -172,16 +162,9 @@
   rowInZip: '{name} em {zip}',
   noCopyBecause: 'Nenhuma cópia gerada: {reason}.',
   offeredEnabledZip: 'Uma cópia ativada de {name}, a ROM dentro de {zip}, foi entregue ao navegador para download; o zip não foi alterado e a ROM nele continua desativada. Use o link para salvá-la de novo.',
-  readyEnabledZip: 'Uma cópia ativada de {name}, a ROM dentro de {zip}, está pronta: salve-a pelo link; o zip não foi alterado e a ROM nele continua desativada.',
   readyEnabledFolderZip: 'Uma cópia ativada de {name}, a ROM dentro de {zip}, está pronta: salve-a pelo link ou com “{saveAll}”; o zip não foi alterado e a ROM nele continua desativada.',
   offeredDisabledZip: 'Uma cópia desativada de {name}, a ROM dentro de {zip}, foi entregue ao navegador para download; o zip não foi alterado e a ROM nele continua ativada. Use o link para salvá-la de novo.',
-  readyDisabledZip: 'Uma cópia desativada de {name}, a ROM dentro de {zip}, está pronta: salve-a pelo link; o zip não foi alterado e a ROM nele continua ativada.',
   readyDisabledFolderZip: 'Uma cópia desativada de {name}, a ROM dentro de {zip}, está pronta: salve-a pelo link ou com “{saveAll}”; o zip não foi alterado e a ROM nele continua ativada.',
-  readySeveralZip: {
-    many: 'Uma cópia desativada de {name}, a ROM dentro de {zip} (todas as assinaturas ativadas foram desativadas, {n} no total, em {places}), está pronta: salve-a pelo link; o zip não foi alterado e a ROM nele continua ativada.',
-    one: 'Uma cópia desativada de {name}, a ROM dentro de {zip} (todas as assinaturas ativadas foram desativadas, {n} no total, em {places}), está pronta: salve-a pelo link; o zip não foi alterado e a ROM nele continua ativada.',
-    other: 'Uma cópia desativada de {name}, a ROM dentro de {zip} (todas as assinaturas ativadas foram desativadas, {n} no total, em {places}), está pronta: salve-a pelo link; o zip não foi alterado e a ROM nele continua ativada.',
-  },
   readySeveralFolderZip: {
     many: 'Uma cópia desativada de {name}, a ROM dentro de {zip} (todas as assinaturas ativadas foram desativadas, {n} no total, em {places}), está pronta: salve-a pelo link ou com “{saveAll}”; o zip não foi alterado e a ROM nele continua ativada.',
     one: 'Uma cópia desativada de {name}, a ROM dentro de {zip} (todas as assinaturas ativadas foram desativadas, {n} no total, em {places}), está pronta: salve-a pelo link ou com “{saveAll}”; o zip não foi alterado e a ROM nele continua ativada.',
@@ -236,9 +219,7 @@
   patchWas: 'O driver anterior era “{was}”.',
   patchOffered: 'Uma cópia de {name} com “{driver}” foi entregue ao navegador para download; o próprio {name} não foi alterado. Use o link para salvá-la de novo.',
   patchOfferedZip: 'Uma cópia de {name}, a ROM dentro de {zip}, com “{driver}” foi entregue ao navegador para download; o zip não foi alterado. Use o link para salvá-la de novo.',
-  patchReady: 'Uma cópia de {name} com “{driver}” está pronta: salve-a pelo link; o próprio {name} não foi alterado.',
   patchReadyFolder: 'Uma cópia de {name} com “{driver}” está pronta: salve-a pelo link ou com “{saveAll}”; o próprio {name} não foi alterado.',
-  patchReadyZip: 'Uma cópia de {name}, a ROM dentro de {zip}, com “{driver}” está pronta: salve-a pelo link; o zip não foi alterado.',
   patchReadyFolderZip: 'Uma cópia de {name}, a ROM dentro de {zip}, com “{driver}” está pronta: salve-a pelo link ou com “{saveAll}”; o zip não foi alterado.',
   savePatched: 'Salvar a cópia com o driver',
   savedPatched: 'A cópia com “{driver}” foi salva em {folder}.',

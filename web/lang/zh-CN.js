@@ -30,7 +30,6 @@
     '通过“{choose}”按钮选择的 ROM 会生成一个切换后的副本，可用原文件名保存，所选文件本身不会改动。',
   wayNone: '此浏览器无法直接写入你的文件：每次点击都会生成一个切换后的副本，可用原文件名保存，' +
     '所选文件本身不会改动。',
-  copiesLink: '副本可通过每一行的链接保存。',
   copiesLinkFolder: '副本可通过每一行的链接保存，也可以一次性全部保存到你选择的文件夹中。',
   twoSentences: '{first}{second}',
 
@@ -85,9 +84,7 @@
   noCopyUnreadable: '未生成副本：无法读取该文件（文件可能已被移动或修改，或已无权访问）；请重新选择。',
   offeredEnabled: '{name} 启用后的副本已交给浏览器下载；所选文件仍处于禁用状态。通过链接可再次保存该副本。',
   offeredDisabled: '{name} 禁用后的副本已交给浏览器下载；所选文件仍处于启用状态。通过链接可再次保存该副本。',
-  readyEnabled: '{name} 启用后的副本已就绪：请通过其链接保存；所选文件仍处于禁用状态。',
   readyEnabledFolder: '{name} 启用后的副本已就绪：请通过其链接或“{saveAll}”保存；所选文件仍处于禁用状态。',
-  readyDisabled: '{name} 禁用后的副本已就绪：请通过其链接保存；所选文件仍处于启用状态。',
   readyDisabledFolder: '{name} 禁用后的副本已就绪：请通过其链接或“{saveAll}”保存；所选文件仍处于启用状态。',
   waitingTurn: '正在排队等候…',
   savedEnabled: '启用后的副本已保存到 {folder}。',
@@ -103,9 +100,6 @@
   coreRow: '未读取：此浏览器无法运行本页面的 ROM 读取模块（见上方说明）',
   findingAll: '正在查找所有已启用的 DLDI 签名…',
   notWrittenUnreadable: '未写入：无法读取该文件（文件可能已被移动或修改，或已无权访问）；请重新选择。',
-  readySeveral: {
-    other: '{name} 禁用后的副本已就绪（所有已启用的 DLDI 签名均已禁用，共 {n} 个，位于 {places}）：请通过其链接保存；所选文件仍处于启用状态。',
-  },
   readySeveralFolder: {
     other: '{name} 禁用后的副本已就绪（所有已启用的 DLDI 签名均已禁用，共 {n} 个，位于 {places}）：请通过其链接或“{saveAll}”保存；所选文件仍处于启用状态。',
   },
@@ -139,14 +133,9 @@
   rowInZip: '{zip} 中的 {name}',
   noCopyBecause: '未生成副本：{reason}。',
   offeredEnabledZip: '{zip} 中的 {name} 启用后的副本已交给浏览器下载；ZIP 本身未被改动，其中的 ROM 仍处于禁用状态。通过链接可再次保存该副本。',
-  readyEnabledZip: '{zip} 中的 {name} 启用后的副本已就绪：请通过其链接保存；ZIP 本身未被改动，其中的 ROM 仍处于禁用状态。',
   readyEnabledFolderZip: '{zip} 中的 {name} 启用后的副本已就绪：请通过其链接或“{saveAll}”保存；ZIP 本身未被改动，其中的 ROM 仍处于禁用状态。',
   offeredDisabledZip: '{zip} 中的 {name} 禁用后的副本已交给浏览器下载；ZIP 本身未被改动，其中的 ROM 仍处于启用状态。通过链接可再次保存该副本。',
-  readyDisabledZip: '{zip} 中的 {name} 禁用后的副本已就绪：请通过其链接保存；ZIP 本身未被改动，其中的 ROM 仍处于启用状态。',
   readyDisabledFolderZip: '{zip} 中的 {name} 禁用后的副本已就绪：请通过其链接或“{saveAll}”保存；ZIP 本身未被改动，其中的 ROM 仍处于启用状态。',
-  readySeveralZip: {
-    other: '{zip} 中的 {name} 禁用后的副本已就绪（所有已启用的 DLDI 签名均已禁用，共 {n} 个，位于 {places}）：请通过其链接保存；ZIP 本身未被改动，其中的 ROM 仍处于启用状态。',
-  },
   readySeveralFolderZip: {
     other: '{zip} 中的 {name} 禁用后的副本已就绪（所有已启用的 DLDI 签名均已禁用，共 {n} 个，位于 {places}）：请通过其链接或“{saveAll}”保存；ZIP 本身未被改动，其中的 ROM 仍处于启用状态。',
   },
@@ -197,9 +186,7 @@
   patchWas: '原先的驱动是“{was}”。',
   patchOffered: '{name} 打入“{driver}”后的副本已交给浏览器下载；{name} 本身未被改动。通过链接可再次保存该副本。',
   patchOfferedZip: '{zip} 中的 {name} 打入“{driver}”后的副本已交给浏览器下载；ZIP 本身未被改动。通过链接可再次保存该副本。',
-  patchReady: '{name} 打入“{driver}”后的副本已就绪：请通过其链接保存；{name} 本身未被改动。',
   patchReadyFolder: '{name} 打入“{driver}”后的副本已就绪：请通过其链接或“{saveAll}”保存；{name} 本身未被改动。',
-  patchReadyZip: '{zip} 中的 {name} 打入“{driver}”后的副本已就绪：请通过其链接保存；ZIP 本身未被改动。',
   patchReadyFolderZip: '{zip} 中的 {name} 打入“{driver}”后的副本已就绪：请通过其链接或“{saveAll}”保存；ZIP 本身未被改动。',
   savePatched: '保存打入驱动后的副本',
   savedPatched: '打入“{driver}”后的副本已保存到 {folder}。',
