@@ -509,8 +509,10 @@
         if (entry.file === file) openZip(entry, file, images);
         return;
       }
+      // A ROM inside a zip is read to its end anyway (its CRC-32): its row
+      // learns every enabled signature at no cost.
       const found = images === null ? await scan(file, (done) => showProgress(entry, done),
-        () => { entry.queued = false; show(entry); }) : {state: 'neither', zip: {code: 'none'}};
+        () => { entry.queued = false; show(entry); }, Boolean(file.zip)) : {state: 'neither', zip: {code: 'none'}};
       if (entry.file !== file) return;  // picked again meanwhile
       entry.found = found;
       entry.state = found.state;

@@ -143,7 +143,7 @@
   zipEncrypted: 'das ROM ist im ZIP verschlüsselt: Die Seite kann es nicht lesen; bitte zuerst mit dem Passwort entpacken',
   zipMethod: 'das ROM ist im ZIP mit {method} komprimiert, einem Verfahren, das die Seite nicht lesen kann (sie liest nur unkomprimierte und mit Deflate komprimierte Dateien); bitte zuerst entpacken',
   zipMethodNumber: 'das ROM ist im ZIP mit Methode Nummer {number} komprimiert, einem Verfahren, das die Seite nicht lesen kann (sie liest nur unkomprimierte und mit Deflate komprimierte Dateien); bitte zuerst entpacken',
-  zipNoInflate: 'das ROM ist im ZIP mit Deflate komprimiert, und dieser Browser kann es nicht entpacken; bitte zuerst entpacken oder den Browser aktualisieren',
+  zipNoInflate: 'das ROM ist im ZIP komprimiert, und der Entpacker der Seite ließ sich nicht laden (eine der Dateien der Seite fehlt oder wurde blockiert); bitte zuerst das ROM entpacken oder die Seite neu laden',
   zipCrc: 'die CRC-32 des ROMs im ZIP stimmt nicht: Das ZIP ist beschädigt; bitte erneut herunterladen',
   zipShort: {
     one: 'das ROM im ZIP ist kleiner als die angegebene Größe ({n}\u00a0Byte): Das ZIP ist beschädigt; bitte erneut herunterladen',
@@ -225,4 +225,40 @@
   takeOutCut: 'Der Treiber lässt sich nicht extrahieren: Die Datei endet vor dem Ende der Treiberdaten.',
   takeOutChanged: 'Der Treiber lässt sich nicht extrahieren: Das ROM hat sich seit dem Lesen geändert.',
   takeOutUnreadable: 'Der Treiber lässt sich nicht extrahieren: Die Datei ließ sich nicht lesen (sie wurde verschoben oder geändert, oder der Zugriff darauf ist nicht mehr erlaubt); bitte erneut auswählen.',
+  // Sizes, every enabled signature, and going back from a copy.
+  sizeGiB: '{bytes} ({gib}\u00a0GiB)',
+  statusEnabledSeveral: {
+    one: 'aktiviert: {n} DLDI-Signatur bei {places}',
+    other: 'aktiviert: {n} DLDI-Signaturen bei {places}',
+  },
+  offeredStillEnabled: 'Eine Kopie von {name} mit deaktivierter DLDI-Signatur bei {where} wurde dem Browser zum Herunterladen übergeben, wird aber weiterhin als aktiviert erkannt: Das ROM enthält eine weitere aktivierte Signatur bei {next}, und mit „{disableAll}“ lassen sich alle deaktivieren. Die ausgewählte Datei bleibt unverändert. Über den Link lässt sich die Kopie erneut speichern.',
+  offeredStillEnabledZip: 'Eine Kopie von {name}, dem ROM in {zip}, mit deaktivierter DLDI-Signatur bei {where} wurde dem Browser zum Herunterladen übergeben, wird aber weiterhin als aktiviert erkannt: Das ROM enthält eine weitere aktivierte Signatur bei {next}, und mit „{disableAll}“ lassen sich alle deaktivieren. Das ZIP bleibt unverändert. Über den Link lässt sich die Kopie erneut speichern.',
+  disabledOneInPlace: 'Bei {where} direkt in der Datei deaktiviert, aber die Datei wird weiterhin als aktiviert erkannt: Sie enthält eine weitere aktivierte Signatur bei {next}, und mit „{disableAll}“ lassen sich alle deaktivieren.',
+  saveStillEnabled: 'Kopie speichern (noch aktiviert)',
+  discard: 'Kopie verwerfen',
+  discarded: 'Die Kopie wurde verworfen; {name} selbst blieb unverändert.',
+  discardedZip: 'Die Kopie wurde verworfen; {zip} und das ROM darin blieben unverändert.',
+  // Dropped folders, and the lines of zips and folders above the list.
+  containersLabel: 'ZIPs und Ordner',
+  containerRoms: {one: '{n} ROM', other: '{n} ROMs'},
+  containerZips: {one: '{n} ZIP', other: '{n} ZIPs'},
+  containerBoth: '{roms} und {zips}',
+  containerNone: 'weder ROMs noch ZIPs',
+  containerLeftOut: {one: '{found}; {n} andere Datei übersprungen', other: '{found}; {n} andere Dateien übersprungen'},
+  folderReading: 'Ordner wird gelesen…',
+  folderUnreadable: 'der Ordner ließ sich nicht lesen (er wurde verschoben, oder der Zugriff darauf ist nicht mehr erlaubt); bitte erneut hierher ziehen',
+  // All copies as one zip (bundle.js), where the browser cannot write into a folder.
+  copiesLinkZip: 'Kopien speichern Sie über den Link in der jeweiligen Zeile oder alle auf einmal in einem ZIP.',
+  saveZip: 'Alle Kopien in einem ZIP speichern',
+  zipFileName: 'sigflip-Kopien.zip',
+  zipMaking: 'Kopien werden in ein ZIP gepackt…',
+  zipOffered: {
+    one: '{n} Kopie wurde dem Browser in einem ZIP ({file}) zum Herunterladen übergeben; über den Link lässt sich das ZIP erneut speichern.',
+    other: '{n} Kopien wurden dem Browser in einem ZIP ({file}) zum Herunterladen übergeben; über den Link lässt sich das ZIP erneut speichern.',
+  },
+  // Follows zipOffered where two copies had one name; {list} of zipRenamedOne.
+  zipRenamed: 'Doppelte Namen sind im ZIP durchnummeriert: {list}.',
+  zipRenamedOne: '{name} als {saved}',
+  zipLink: 'ZIP speichern',
+  zipNotMade: 'Kein ZIP erstellt: Die Kopie von {name} ließ sich nicht lesen (die Datei wurde verschoben oder geändert, oder der Zugriff darauf ist nicht mehr erlaubt); bitte erneut auswählen.',
 };

@@ -261,5 +261,5 @@
   zipRenamed: 'Names that came twice are numbered in it: {list}.',
   zipRenamedOne: '{name} as {saved}',
   zipLink: 'Save the zip',
-  zipNotMade: 'No zip was made: the copy of {name} could not be read (it was moved or changed, or access to it is no longer allowed); pick it again.',
+  zipNotMade: 'No zip was made: the copy of {name} could not be read, as its picked file was moved or changed, or access to it is no longer allowed; pick the file again.',
 };

@@ -141,8 +141,8 @@
     'lee archivos sin comprimir o comprimidos con deflate); extráela primero',
   zipMethodNumber: 'la ROM está comprimida en el zip con el método número {number}, que la página no ' +
     'puede leer (solo lee archivos sin comprimir o comprimidos con deflate); extráela primero',
-  zipNoInflate: 'la ROM está comprimida con deflate en el zip y este navegador no puede descomprimirla; ' +
-    'extráela primero o actualiza el navegador',
+  zipNoInflate: 'la ROM está comprimida en el zip y no se cargó el descompresor de la página (falta o está ' +
+    'bloqueado uno de los archivos de la página); extrae primero la ROM o vuelve a cargar la página',
   zipCrc: 'la ROM del zip no coincide con su CRC-32: el zip está dañado; vuelve a descargarlo',
   zipShort: {
     one: 'la ROM del zip ocupa menos de lo que declara el zip ({n} byte): el zip está dañado; vuelve a descargarlo',
@@ -227,4 +227,45 @@
   takeOutCut: 'No se puede extraer el driver: el archivo termina antes que los datos del driver.',
   takeOutChanged: 'No se puede extraer el driver: la ROM cambió desde que se leyó.',
   takeOutUnreadable: 'No se puede extraer el driver: no se pudo leer el archivo (se movió o cambió, o ya no hay permiso para acceder a él); vuelve a elegirlo.',
+  // Sizes, every enabled signature, and going back from a copy.
+  sizeGiB: '{bytes} ({gib} GiB)',
+  statusEnabledSeveral: {
+    one: 'activada: {n} firma DLDI, en el offset {places}',
+    many: 'activada: {n} de firmas DLDI, en los offsets {places}',
+    other: 'activada: {n} firmas DLDI, en los offsets {places}',
+  },
+  offeredStillEnabled: 'Se ofreció al navegador una copia de {name}, con la firma DLDI desactivada en {where}, para descargarla, pero la copia sigue apareciendo como activada: la ROM tiene otra firma activada, en {next}, y «{disableAll}» las desactiva todas. El archivo elegido no se modificó. Puedes volver a guardarla desde el enlace.',
+  offeredStillEnabledZip: 'Se ofreció al navegador una copia de {name}, la ROM dentro de {zip}, con la firma DLDI desactivada en {where}, para descargarla, pero la copia sigue apareciendo como activada: la ROM tiene otra firma activada, en {next}, y «{disableAll}» las desactiva todas. El zip no se modificó. Puedes volver a guardarla desde el enlace.',
+  disabledOneInPlace: 'Desactivada directamente en el archivo, en {where}, pero el archivo sigue apareciendo como activado: tiene otra firma activada, en {next}, y «{disableAll}» las desactiva todas.',
+  saveStillEnabled: 'Guardar la copia (sigue activada)',
+  discard: 'Descartar la copia',
+  discarded: 'Se descartó la copia; {name} no llegó a modificarse.',
+  discardedZip: 'Se descartó la copia; ni {zip} ni la ROM que contiene llegaron a modificarse.',
+  // Dropped folders, and the lines of zips and folders above the list.
+  containersLabel: 'Zips y carpetas',
+  containerRoms: {one: '{n} ROM', many: '{n} de ROMs', other: '{n} ROMs'},
+  containerZips: {one: '{n} zip', many: '{n} de zips', other: '{n} zips'},
+  containerBoth: '{roms} y {zips}',
+  containerNone: 'ni ROMs ni zips',
+  containerLeftOut: {
+    one: '{found}; se omitió {n} archivo de otro tipo',
+    many: '{found}; se omitieron {n} de archivos de otro tipo',
+    other: '{found}; se omitieron {n} archivos de otro tipo',
+  },
+  folderReading: 'leyendo la carpeta…',
+  folderUnreadable: 'no se pudo leer la carpeta: se movió o ya no hay permiso para acceder a ella; vuelve a arrastrarla',
+  // All copies as one zip (bundle.js), where the browser cannot write into a folder.
+  copiesLinkZip: 'Las copias se guardan desde el enlace de cada fila, o todas a la vez en un solo zip.',
+  saveZip: 'Guardar todas las copias en un solo zip',
+  zipFileName: 'copias de sigflip.zip',
+  zipMaking: 'reuniendo las copias en un solo zip…',
+  zipOffered: {
+    one: 'Se ofreció al navegador {n} copia en un solo zip, {file}, para descargarlo; puedes volver a guardarlo desde el enlace.',
+    many: 'Se ofrecieron al navegador {n} de copias en un solo zip, {file}, para descargarlo; puedes volver a guardarlo desde el enlace.',
+    other: 'Se ofrecieron al navegador {n} copias en un solo zip, {file}, para descargarlo; puedes volver a guardarlo desde el enlace.',
+  },
+  zipRenamed: 'Los nombres repetidos se numeraron dentro del zip: {list}.',
+  zipRenamedOne: '{name} como {saved}',
+  zipLink: 'Guardar el zip',
+  zipNotMade: 'No se creó ningún zip: no se pudo leer la copia de {name} (el archivo se movió o cambió, o ya no hay permiso para acceder a él); vuelve a elegirlo.',
 };

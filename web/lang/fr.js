@@ -153,8 +153,9 @@
   zipMethodNumber: 'la ROM est compressée avec la méthode n°\u00a0{number} dans le zip, une méthode que la ' +
     'page ne sait pas lire (elle ne lit que les fichiers non compressés ou compressés en deflate)\u00a0; ' +
     'extrayez-la d’abord',
-  zipNoInflate: 'la ROM est compressée en deflate dans le zip, et ce navigateur ne sait pas la ' +
-    'décompresser\u00a0; extrayez-la d’abord, ou mettez à jour le navigateur',
+  zipNoInflate: 'la ROM est compressée dans le zip, et le décompresseur de la page n’a pas pu être ' +
+    'chargé (un des fichiers de la page est manquant ou bloqué)\u00a0; extrayez d’abord la ROM, ou ' +
+    'rechargez la page',
   zipCrc: 'la ROM du zip ne correspond pas à son CRC-32\u00a0: le zip est corrompu\u00a0; ' +
     'téléchargez-le à nouveau',
   zipShort: {
@@ -241,4 +242,46 @@
   takeOutCut: 'Impossible d’extraire le pilote\u00a0: le fichier se termine avant la fin des données du pilote.',
   takeOutChanged: 'Impossible d’extraire le pilote\u00a0: la ROM a changé depuis sa lecture.',
   takeOutUnreadable: 'Impossible d’extraire le pilote\u00a0: le fichier n’a pas pu être lu (il a été déplacé ou modifié, ou l’accès n’est plus autorisé)\u00a0; choisissez-le à nouveau.',
+  // Sizes, every enabled signature, and going back from a copy.
+  sizeGiB: '{bytes} ({gib}\u00a0Gio)',
+  statusEnabledSeveral: {
+    many: 'activée\u00a0: {n}\u00a0signatures DLDI, aux offsets {places}',
+    one: 'activée\u00a0: {n}\u00a0signature DLDI, à l’offset {places}',
+    other: 'activée\u00a0: {n}\u00a0signatures DLDI, aux offsets {places}',
+  },
+  offeredStillEnabled: 'Une copie de {name} avec la signature DLDI désactivée à {where} a été transmise au navigateur pour téléchargement, mais la copie est toujours détectée comme activée\u00a0: la ROM contient une autre signature activée, à l’offset {next}, et «\u00a0{disableAll}\u00a0» les désactive toutes. Le fichier choisi reste intact. Le lien permet d’enregistrer à nouveau la copie.',
+  offeredStillEnabledZip: 'Une copie de {name}, la ROM contenue dans {zip}, avec la signature DLDI désactivée à {where}, a été transmise au navigateur pour téléchargement, mais la copie est toujours détectée comme activée\u00a0: la ROM contient une autre signature activée, à l’offset {next}, et «\u00a0{disableAll}\u00a0» les désactive toutes. Le zip reste intact. Le lien permet d’enregistrer à nouveau la copie.',
+  disabledOneInPlace: 'Désactivée directement dans le fichier, à {where}, mais le fichier est toujours détecté comme activé\u00a0: il contient une autre signature activée, à l’offset {next}, et «\u00a0{disableAll}\u00a0» les désactive toutes.',
+  saveStillEnabled: 'Enregistrer la copie (toujours activée)',
+  discard: 'Abandonner la copie',
+  discarded: 'La copie a été abandonnée\u00a0; {name} lui-même n’a jamais été modifié.',
+  discardedZip: 'La copie a été abandonnée\u00a0; {zip} et la ROM qu’il contient n’ont jamais été modifiés.',
+  // Dropped folders, and the lines of zips and folders above the list.
+  containersLabel: 'Zip et dossiers',
+  containerRoms: {one: '{n}\u00a0ROM', many: '{n}\u00a0ROM', other: '{n}\u00a0ROM'},
+  containerZips: {one: '{n}\u00a0zip', many: '{n}\u00a0zip', other: '{n}\u00a0zip'},
+  containerBoth: '{roms} et {zips}',
+  containerNone: 'ni ROM ni zip',
+  containerLeftOut: {
+    many: '{found}\u00a0; {n}\u00a0autres fichiers ignorés',
+    one: '{found}\u00a0; {n}\u00a0autre fichier ignoré',
+    other: '{found}\u00a0; {n}\u00a0autres fichiers ignorés',
+  },
+  folderReading: 'lecture du dossier…',
+  folderUnreadable: 'le dossier n’a pas pu être lu\u00a0: il a été déplacé, ou l’accès n’est plus autorisé\u00a0; déposez-le à nouveau',
+  // All copies as one zip (bundle.js), where the browser cannot write into a folder.
+  copiesLinkZip: 'Les copies s’enregistrent avec le lien de chaque ligne, ou toutes à la fois dans un seul zip.',
+  saveZip: 'Enregistrer toutes les copies dans un seul zip',
+  zipFileName: 'copies sigflip.zip',
+  zipMaking: 'regroupement des copies dans un seul zip…',
+  zipOffered: {
+    many: '{n}\u00a0copies ont été transmises au navigateur pour téléchargement dans un seul zip nommé {file}\u00a0; le lien permet d’enregistrer à nouveau ce zip.',
+    one: '{n}\u00a0copie a été transmise au navigateur pour téléchargement dans un zip nommé {file}\u00a0; le lien permet d’enregistrer à nouveau ce zip.',
+    other: '{n}\u00a0copies ont été transmises au navigateur pour téléchargement dans un seul zip nommé {file}\u00a0; le lien permet d’enregistrer à nouveau ce zip.',
+  },
+  // Follows zipOffered where two copies had one name; {list} of zipRenamedOne.
+  zipRenamed: 'Les noms en double y sont numérotés\u00a0: {list}.',
+  zipRenamedOne: '{name} sous le nom {saved}',
+  zipLink: 'Enregistrer le zip',
+  zipNotMade: 'Aucun zip créé\u00a0: la copie de {name} n’a pas pu être lue (le fichier a été déplacé ou modifié, ou l’accès n’est plus autorisé)\u00a0; choisissez-le à nouveau.',
 };

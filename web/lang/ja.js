@@ -128,7 +128,7 @@
   zipEncrypted: 'ZIP 内の ROM が暗号化されていて、このページでは読み込めません。先にパスワードを入力して解凍してください',
   zipMethod: 'ZIP 内の ROM は {method} で圧縮されていて、このページでは読み込めません（読めるのは無圧縮か deflate で圧縮されたファイルだけです）。先に解凍してください',
   zipMethodNumber: 'ZIP 内の ROM は番号 {number} の圧縮方式で圧縮されていて、このページでは読み込めません（読めるのは無圧縮か deflate で圧縮されたファイルだけです）。先に解凍してください',
-  zipNoInflate: 'ZIP 内の ROM は deflate で圧縮されていますが、このブラウザーでは展開できません。先に解凍するか、ブラウザーを更新してください',
+  zipNoInflate: 'ZIP 内の ROM は圧縮されていますが、ページの ZIP 展開機能を読み込めませんでした（ページのファイルの一部が見つからないか、ブロックされています）。先に解凍して ROM を取り出すか、ページを読み込み直してください',
   zipCrc: 'ZIP 内の ROM の CRC-32 が一致しません（ZIP が壊れています）。もう一度ダウンロードしてください',
   zipShort: {
     other: 'ZIP 内の ROM が ZIP に記録されたサイズ（{n} バイト）より短く、ZIP が壊れています。もう一度ダウンロードしてください',
@@ -207,4 +207,38 @@
   takeOutCut: 'ドライバーを取り出せません。ドライバーのデータの途中でファイルが終わっています。',
   takeOutChanged: 'ドライバーを取り出せません。読み込んだ後で ROM が変更されました。',
   takeOutUnreadable: 'ドライバーを取り出せません。ファイルを読み込めませんでした（移動または変更されたか、アクセスの許可がなくなったためです）。もう一度選んでください。',
+  // Sizes, every enabled signature, and going back from a copy.
+  sizeGiB: '{bytes}（{gib} GiB）',
+  statusEnabledSeveral: {
+    other: '有効：オフセット {places} に DLDI シグネチャが {n} 個あります',
+  },
+  offeredStillEnabled: 'オフセット {where} の DLDI シグネチャを無効にした {name} のコピーのダウンロードを開始しましたが、コピーはまだ「有効」のままです。ROM にはオフセット {next} にも有効なシグネチャがあるためです。「{disableAll}」ボタンを使えば、すべてのシグネチャを無効にできます。選んだファイル自体は変更していません。リンクからもう一度保存できます。',
+  offeredStillEnabledZip: 'オフセット {where} の DLDI シグネチャを無効にした、{zip} 内の ROM {name} のコピーのダウンロードを開始しましたが、コピーはまだ「有効」のままです。ROM にはオフセット {next} にも有効なシグネチャがあるためです。「{disableAll}」ボタンを使えば、すべてのシグネチャを無効にできます。ZIP 自体は変更していません。リンクからもう一度保存できます。',
+  disabledOneInPlace: 'ファイルを直接書き換えてオフセット {where} のシグネチャを無効にしましたが、ファイルはまだ「有効」のままです。オフセット {next} にも有効なシグネチャがあるためです。「{disableAll}」ボタンを使えば、すべてのシグネチャを無効にできます。',
+  saveStillEnabled: 'コピーを保存（まだ有効）',
+  discard: 'コピーを破棄',
+  discarded: 'コピーを破棄しました。{name} 自体は一度も変更していません。',
+  discardedZip: 'コピーを破棄しました。{zip} も中の ROM も一度も変更していません。',
+  // Dropped folders, and the lines of zips and folders above the list.
+  containersLabel: 'ZIP とフォルダー',
+  containerRoms: {other: 'ROM {n} 個'},
+  containerZips: {other: 'ZIP {n} 個'},
+  containerBoth: '{roms}、{zips}',
+  containerNone: 'ROM も ZIP もなし',
+  containerLeftOut: {other: '{found}（ほかのファイル {n} 個は対象外）'},
+  folderReading: 'フォルダーを読み込み中…',
+  folderUnreadable: 'フォルダーを読み込めませんでした（移動されたか、アクセスの許可がなくなったためです）。もう一度ドロップしてください',
+  // All copies as one zip (bundle.js), where the browser cannot write into a folder.
+  copiesLinkZip: 'コピーは各行のリンクから保存するか、1 つの ZIP にまとめて保存できます。',
+  saveZip: 'すべてのコピーを ZIP にまとめて保存',
+  zipFileName: 'sigflip コピー.zip',
+  zipMaking: 'コピーを 1 つの ZIP にまとめています…',
+  zipOffered: {
+    other: '{n} 個のコピーを 1 つの ZIP にまとめ、{file} という名前でダウンロードを開始しました。リンクからもう一度保存できます。',
+  },
+  // Follows zipOffered where two copies had one name; {list} of zipRenamedOne.
+  zipRenamed: '同じ名前が重なったコピーには、ZIP 内で番号を付けました：{list}。',
+  zipRenamedOne: '{name} → {saved}',
+  zipLink: 'ZIP を保存',
+  zipNotMade: 'ZIP を作成していません。{name} のコピーを読み込めませんでした（移動または変更されたか、アクセスの許可がなくなったためです）。もう一度選んでください。',
 };

@@ -141,8 +141,8 @@
     'arquivos sem compactação ou com deflate); extraia-a primeiro',
   zipMethodNumber: 'a ROM está compactada no zip com o método número {number}, que a página não consegue ler ' +
     '(ela só lê arquivos sem compactação ou com deflate); extraia-a primeiro',
-  zipNoInflate: 'a ROM está compactada com deflate no zip, e este navegador não consegue descompactá-la; ' +
-    'extraia-a primeiro ou atualize o navegador',
+  zipNoInflate: 'a ROM está compactada no zip, e o descompactador da página não carregou (um dos arquivos ' +
+    'da página está faltando ou foi bloqueado); extraia a ROM primeiro ou carregue a página de novo',
   zipCrc: 'o CRC-32 da ROM no zip não confere: o zip está corrompido; baixe-o de novo',
   zipShort: {
     '=0': 'a ROM no zip é menor que o tamanho declarado pelo zip ({n} bytes): o zip está corrompido; baixe-o de novo',
@@ -231,4 +231,49 @@
   takeOutCut: 'Não é possível extrair o driver: o arquivo termina antes do fim dos dados do driver.',
   takeOutChanged: 'Não é possível extrair o driver: a ROM mudou desde que foi lida.',
   takeOutUnreadable: 'Não é possível extrair o driver: o arquivo não pôde ser lido (ele foi movido ou alterado, ou o acesso a ele não é mais permitido); escolha-o de novo.',
+  // Sizes, every enabled signature, and going back from a copy.
+  sizeGiB: '{bytes} ({gib} GiB)',
+  statusEnabledSeveral: {
+    '=0': 'ativada: {n} assinaturas DLDI, nos offsets {places}',
+    many: 'ativada: {n} de assinaturas DLDI, nos offsets {places}',
+    one: 'ativada: {n} assinatura DLDI, no offset {places}',
+    other: 'ativada: {n} assinaturas DLDI, nos offsets {places}',
+  },
+  offeredStillEnabled: 'Uma cópia de {name} com a assinatura DLDI em {where} desativada foi entregue ao navegador para download, mas a cópia ainda aparece como ativada: a ROM tem outra assinatura ativada, em {next}, e “{disableAll}” desativa todas as assinaturas. O arquivo escolhido não foi alterado. Use o link para salvá-la de novo.',
+  offeredStillEnabledZip: 'Uma cópia de {name}, a ROM dentro de {zip}, com a assinatura DLDI em {where} desativada foi entregue ao navegador para download, mas a cópia ainda aparece como ativada: a ROM tem outra assinatura ativada, em {next}, e “{disableAll}” desativa todas as assinaturas. O zip não foi alterado. Use o link para salvá-la de novo.',
+  disabledOneInPlace: 'Desativada no próprio arquivo, em {where}, mas o arquivo ainda aparece como ativado: ele tem outra assinatura ativada, em {next}, e “{disableAll}” desativa todas as assinaturas.',
+  saveStillEnabled: 'Salvar a cópia (ainda ativada)',
+  discard: 'Descartar a cópia',
+  discarded: 'A cópia foi descartada; o próprio {name} nunca foi alterado.',
+  discardedZip: 'A cópia foi descartada; {zip} e a ROM nele nunca foram alterados.',
+  // Dropped folders, and the lines of zips and folders above the list.
+  containersLabel: 'Zips e pastas',
+  containerRoms: {'=0': '{n} ROMs', many: '{n} de ROMs', one: '{n} ROM', other: '{n} ROMs'},
+  containerZips: {'=0': '{n} zips', many: '{n} de zips', one: '{n} zip', other: '{n} zips'},
+  containerBoth: '{roms} e {zips}',
+  containerNone: 'nenhuma ROM e nenhum zip',
+  containerLeftOut: {
+    '=0': '{found}; {n} outros arquivos ignorados',
+    many: '{found}; {n} de outros arquivos ignorados',
+    one: '{found}; {n} outro arquivo ignorado',
+    other: '{found}; {n} outros arquivos ignorados',
+  },
+  folderReading: 'lendo a pasta…',
+  folderUnreadable: 'não foi possível ler a pasta: ela foi movida, ou o acesso a ela não é mais permitido; arraste-a de novo',
+  // All copies as one zip (bundle.js), where the browser cannot write into a folder.
+  copiesLinkZip: 'As cópias são salvas pelo link de cada linha, ou todas de uma vez em um único zip.',
+  saveZip: 'Salvar todas as cópias em um único zip',
+  zipFileName: 'cópias do sigflip.zip',
+  zipMaking: 'juntando as cópias em um único zip…',
+  zipOffered: {
+    '=0': '{n} cópias foram entregues ao navegador para download em um único zip, {file}; use o link para salvá-lo de novo.',
+    many: '{n} de cópias foram entregues ao navegador para download em um único zip, {file}; use o link para salvá-lo de novo.',
+    one: '{n} cópia foi entregue ao navegador para download em um zip, {file}; use o link para salvá-lo de novo.',
+    other: '{n} cópias foram entregues ao navegador para download em um único zip, {file}; use o link para salvá-lo de novo.',
+  },
+  // Follows zipOffered where two copies had one name; {list} of zipRenamedOne.
+  zipRenamed: 'Os nomes repetidos foram numerados no zip: {list}.',
+  zipRenamedOne: '{name} como {saved}',
+  zipLink: 'Salvar o zip',
+  zipNotMade: 'Nenhum zip gerado: não foi possível ler a cópia de {name} (o arquivo foi movido ou alterado, ou o acesso a ele não é mais permitido); escolha-o de novo.',
 };
