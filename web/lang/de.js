@@ -143,7 +143,7 @@
   zipEncrypted: 'das ROM ist im ZIP verschlüsselt: Die Seite kann es nicht lesen; bitte zuerst mit dem Passwort entpacken',
   zipMethod: 'das ROM ist im ZIP mit {method} komprimiert, einem Verfahren, das die Seite nicht lesen kann (sie liest nur unkomprimierte und mit Deflate komprimierte Dateien); bitte zuerst entpacken',
   zipMethodNumber: 'das ROM ist im ZIP mit Methode Nummer {number} komprimiert, einem Verfahren, das die Seite nicht lesen kann (sie liest nur unkomprimierte und mit Deflate komprimierte Dateien); bitte zuerst entpacken',
-  zipNoInflate: 'das ROM ist im ZIP komprimiert, und der Entpacker der Seite ließ sich nicht laden (eine der Dateien der Seite fehlt oder wurde blockiert); bitte zuerst das ROM entpacken oder die Seite neu laden',
+  zipNoInflate: 'das ROM ist im ZIP komprimiert, und der Entpacker der Seite ließ sich nicht laden (eine ihrer Dateien fehlt oder wurde blockiert); bitte zuerst das ROM entpacken oder die Seite neu laden',
   zipCrc: 'die CRC-32 des ROMs im ZIP stimmt nicht: Das ZIP ist beschädigt; bitte erneut herunterladen',
   zipShort: {
     one: 'das ROM im ZIP ist kleiner als die angegebene Größe ({n}\u00a0Byte): Das ZIP ist beschädigt; bitte erneut herunterladen',
@@ -228,12 +228,12 @@
   // Sizes, every enabled signature, and going back from a copy.
   sizeGiB: '{bytes} ({gib}\u00a0GiB)',
   statusEnabledSeveral: {
-    one: 'aktiviert: {n} DLDI-Signatur bei {places}',
-    other: 'aktiviert: {n} DLDI-Signaturen bei {places}',
+    one: 'aktiviert: {n} DLDI-Signatur bei Offset {places}',
+    other: 'aktiviert: {n} DLDI-Signaturen bei den Offsets {places}',
   },
-  offeredStillEnabled: 'Eine Kopie von {name} mit deaktivierter DLDI-Signatur bei {where} wurde dem Browser zum Herunterladen übergeben, wird aber weiterhin als aktiviert erkannt: Das ROM enthält eine weitere aktivierte Signatur bei {next}, und mit „{disableAll}“ lassen sich alle deaktivieren. Die ausgewählte Datei bleibt unverändert. Über den Link lässt sich die Kopie erneut speichern.',
-  offeredStillEnabledZip: 'Eine Kopie von {name}, dem ROM in {zip}, mit deaktivierter DLDI-Signatur bei {where} wurde dem Browser zum Herunterladen übergeben, wird aber weiterhin als aktiviert erkannt: Das ROM enthält eine weitere aktivierte Signatur bei {next}, und mit „{disableAll}“ lassen sich alle deaktivieren. Das ZIP bleibt unverändert. Über den Link lässt sich die Kopie erneut speichern.',
-  disabledOneInPlace: 'Bei {where} direkt in der Datei deaktiviert, aber die Datei wird weiterhin als aktiviert erkannt: Sie enthält eine weitere aktivierte Signatur bei {next}, und mit „{disableAll}“ lassen sich alle deaktivieren.',
+  offeredStillEnabled: 'Eine Kopie von {name} mit deaktivierter DLDI-Signatur bei {where} wurde dem Browser zum Herunterladen übergeben, wird aber weiterhin als aktiviert erkannt: Das ROM enthält eine weitere aktivierte Signatur bei {next}, und „{disableAll}“ deaktiviert alle Signaturen. Die ausgewählte Datei bleibt unverändert. Über den Link lässt sich die Kopie erneut speichern.',
+  offeredStillEnabledZip: 'Eine Kopie von {name}, dem ROM in {zip}, mit deaktivierter DLDI-Signatur bei {where} wurde dem Browser zum Herunterladen übergeben, wird aber weiterhin als aktiviert erkannt: Das ROM enthält eine weitere aktivierte Signatur bei {next}, und „{disableAll}“ deaktiviert alle Signaturen. Das ZIP bleibt unverändert. Über den Link lässt sich die Kopie erneut speichern.',
+  disabledOneInPlace: 'Bei {where} direkt in der Datei deaktiviert, aber die Datei wird weiterhin als aktiviert erkannt: Sie enthält eine weitere aktivierte Signatur bei {next}, und „{disableAll}“ deaktiviert alle Signaturen.',
   saveStillEnabled: 'Kopie speichern (noch aktiviert)',
   discard: 'Kopie verwerfen',
   discarded: 'Die Kopie wurde verworfen; {name} selbst blieb unverändert.',
@@ -257,8 +257,8 @@
     other: '{n} Kopien wurden dem Browser in einem ZIP ({file}) zum Herunterladen übergeben; über den Link lässt sich das ZIP erneut speichern.',
   },
   // Follows zipOffered where two copies had one name; {list} of zipRenamedOne.
-  zipRenamed: 'Doppelte Namen sind im ZIP durchnummeriert: {list}.',
+  zipRenamed: 'Mehrfach vorkommende Namen wurden im ZIP nummeriert: {list}.',
   zipRenamedOne: '{name} als {saved}',
   zipLink: 'ZIP speichern',
-  zipNotMade: 'Kein ZIP erstellt: Die Kopie von {name} ließ sich nicht lesen (die Datei wurde verschoben oder geändert, oder der Zugriff darauf ist nicht mehr erlaubt); bitte erneut auswählen.',
+  zipNotMade: 'Kein ZIP erstellt: Die Kopie von {name} ließ sich nicht lesen, da die ausgewählte Datei verschoben oder geändert wurde oder der Zugriff darauf nicht mehr erlaubt ist; bitte die Datei erneut auswählen.',
 };

@@ -92,9 +92,9 @@
     'です。リンクからもう一度保存できます。',
   offeredDisabled: '{name} を無効にしたコピーのダウンロードを開始しました。選んだファイルは有効のまま' +
     'です。リンクからもう一度保存できます。',
-  readyEnabledFolder: '{name} を有効にしたコピーができました。リンクか「{saveAll}」で保存してください。' +
+  readyEnabledFolder: '{name} を有効にしたコピーができました。リンクか「{saveAll}」ボタンで保存してください。' +
     '選んだファイルは無効のままです。',
-  readyDisabledFolder: '{name} を無効にしたコピーができました。リンクか「{saveAll}」で保存してください。' +
+  readyDisabledFolder: '{name} を無効にしたコピーができました。リンクか「{saveAll}」ボタンで保存してください。' +
     '選んだファイルは有効のままです。',
   waitingTurn: '順番を待っています…',
   savedEnabled: '有効にしたコピーを {folder} に保存しました。',
@@ -111,7 +111,7 @@
   findingAll: '有効なシグネチャをすべて探しています…',
   notWrittenUnreadable: '書き込んでいません。ファイルを読み込めませんでした（移動または変更されたか、アクセスの許可がなくなったためです）。もう一度選んでください。',
   readySeveralFolder: {
-    other: '{name} を無効にしたコピーができました（有効なシグネチャを {n} 個すべて無効化、オフセット {places}）。リンクか「{saveAll}」で保存してください。選んだファイルは有効のままです。',
+    other: '{name} を無効にしたコピーができました（有効なシグネチャを {n} 個すべて無効化、オフセット {places}）。リンクか「{saveAll}」ボタンで保存してください。選んだファイルは有効のままです。',
   },
   notWrittenTooMany: {
     other: '書き込んでいません。ROM 内の有効なシグネチャが、1 回のクリックで変更できる上限（{n} 個）を超えています。',
@@ -142,11 +142,11 @@
   rowInZip: '{zip} 内の {name}',
   noCopyBecause: 'コピーを作成していません。{reason}。',
   offeredEnabledZip: '{zip} 内の ROM {name} を有効にしたコピーのダウンロードを開始しました。ZIP 自体は変更しておらず、中の ROM は無効のままです。リンクからもう一度保存できます。',
-  readyEnabledFolderZip: '{zip} 内の ROM {name} を有効にしたコピーができました。リンクか「{saveAll}」で保存してください。ZIP 自体は変更しておらず、中の ROM は無効のままです。',
+  readyEnabledFolderZip: '{zip} 内の ROM {name} を有効にしたコピーができました。リンクか「{saveAll}」ボタンで保存してください。ZIP 自体は変更しておらず、中の ROM は無効のままです。',
   offeredDisabledZip: '{zip} 内の ROM {name} を無効にしたコピーのダウンロードを開始しました。ZIP 自体は変更しておらず、中の ROM は有効のままです。リンクからもう一度保存できます。',
-  readyDisabledFolderZip: '{zip} 内の ROM {name} を無効にしたコピーができました。リンクか「{saveAll}」で保存してください。ZIP 自体は変更しておらず、中の ROM は有効のままです。',
+  readyDisabledFolderZip: '{zip} 内の ROM {name} を無効にしたコピーができました。リンクか「{saveAll}」ボタンで保存してください。ZIP 自体は変更しておらず、中の ROM は有効のままです。',
   readySeveralFolderZip: {
-    other: '{zip} 内の ROM {name} を無効にしたコピーができました（有効なシグネチャを {n} 個すべて無効化、オフセット {places}）。リンクか「{saveAll}」で保存してください。ZIP 自体は変更しておらず、中の ROM は有効のままです。',
+    other: '{zip} 内の ROM {name} を無効にしたコピーができました（有効なシグネチャを {n} 個すべて無効化、オフセット {places}）。リンクか「{saveAll}」ボタンで保存してください。ZIP 自体は変更しておらず、中の ROM は有効のままです。',
   },
   announce: '{name}：{text}',
   statusDriver: '{status}。{driver}',
@@ -195,8 +195,8 @@
   patchWas: '元のドライバーは「{was}」でした。',
   patchOffered: '{name} に「{driver}」を組み込んだコピーのダウンロードを開始しました。{name} 自体は変更していません。リンクからもう一度保存できます。',
   patchOfferedZip: '{zip} 内の ROM {name} に「{driver}」を組み込んだコピーのダウンロードを開始しました。ZIP 自体は変更していません。リンクからもう一度保存できます。',
-  patchReadyFolder: '{name} に「{driver}」を組み込んだコピーができました。リンクか「{saveAll}」で保存してください。{name} 自体は変更していません。',
-  patchReadyFolderZip: '{zip} 内の ROM {name} に「{driver}」を組み込んだコピーができました。リンクか「{saveAll}」で保存してください。ZIP 自体は変更していません。',
+  patchReadyFolder: '{name} に「{driver}」を組み込んだコピーができました。リンクか「{saveAll}」ボタンで保存してください。{name} 自体は変更していません。',
+  patchReadyFolderZip: '{zip} 内の ROM {name} に「{driver}」を組み込んだコピーができました。リンクか「{saveAll}」ボタンで保存してください。ZIP 自体は変更していません。',
   savePatched: 'ドライバーを組み込んだコピーを保存',
   savedPatched: '「{driver}」を組み込んだコピーを {folder} に保存しました。',
   savedPatchedAs: '{folder} には既に {name} があったため、「{driver}」を組み込んだコピーを {saved} として保存しました。',
@@ -212,9 +212,9 @@
   statusEnabledSeveral: {
     other: '有効：オフセット {places} に DLDI シグネチャが {n} 個あります',
   },
-  offeredStillEnabled: 'オフセット {where} の DLDI シグネチャを無効にした {name} のコピーのダウンロードを開始しましたが、コピーはまだ「有効」のままです。ROM にはオフセット {next} にも有効なシグネチャがあるためです。「{disableAll}」ボタンを使えば、すべてのシグネチャを無効にできます。選んだファイル自体は変更していません。リンクからもう一度保存できます。',
-  offeredStillEnabledZip: 'オフセット {where} の DLDI シグネチャを無効にした、{zip} 内の ROM {name} のコピーのダウンロードを開始しましたが、コピーはまだ「有効」のままです。ROM にはオフセット {next} にも有効なシグネチャがあるためです。「{disableAll}」ボタンを使えば、すべてのシグネチャを無効にできます。ZIP 自体は変更していません。リンクからもう一度保存できます。',
-  disabledOneInPlace: 'ファイルを直接書き換えてオフセット {where} のシグネチャを無効にしましたが、ファイルはまだ「有効」のままです。オフセット {next} にも有効なシグネチャがあるためです。「{disableAll}」ボタンを使えば、すべてのシグネチャを無効にできます。',
+  offeredStillEnabled: '{name} のコピー（オフセット {where} の DLDI シグネチャを無効化）のダウンロードを開始しましたが、コピーはまだ「有効」のままです。ROM のオフセット {next} に別の有効なシグネチャが残っているためです。「{disableAll}」ボタンを使えば、すべてのシグネチャを無効にできます。選んだファイル自体は変更していません。リンクからもう一度保存できます。',
+  offeredStillEnabledZip: '{zip} 内の ROM {name} のコピー（オフセット {where} の DLDI シグネチャを無効化）のダウンロードを開始しましたが、コピーはまだ「有効」のままです。ROM のオフセット {next} に別の有効なシグネチャが残っているためです。「{disableAll}」ボタンを使えば、すべてのシグネチャを無効にできます。ZIP 自体は変更していません。リンクからもう一度保存できます。',
+  disabledOneInPlace: 'ファイルを直接書き換えてオフセット {where} のシグネチャを無効にしましたが、ファイルはまだ「有効」のままです。オフセット {next} に別の有効なシグネチャが残っているためです。「{disableAll}」ボタンを使えば、すべてのシグネチャを無効にできます。',
   saveStillEnabled: 'コピーを保存（まだ有効）',
   discard: 'コピーを破棄',
   discarded: 'コピーを破棄しました。{name} 自体は一度も変更していません。',
@@ -237,8 +237,8 @@
     other: '{n} 個のコピーを 1 つの ZIP にまとめ、{file} という名前でダウンロードを開始しました。リンクからもう一度保存できます。',
   },
   // Follows zipOffered where two copies had one name; {list} of zipRenamedOne.
-  zipRenamed: '同じ名前が重なったコピーには、ZIP 内で番号を付けました：{list}。',
+  zipRenamed: '名前が重複したコピーには、ZIP 内で番号を付けました：{list}。',
   zipRenamedOne: '{name} → {saved}',
   zipLink: 'ZIP を保存',
-  zipNotMade: 'ZIP を作成していません。{name} のコピーを読み込めませんでした（移動または変更されたか、アクセスの許可がなくなったためです）。もう一度選んでください。',
+  zipNotMade: 'ZIP を作成していません。{name} のコピーを読み込めませんでした（選んだファイルが移動または変更されたか、アクセスの許可がなくなったためです）。ファイルをもう一度選んでください。',
 };

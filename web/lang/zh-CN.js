@@ -101,7 +101,7 @@
   findingAll: '正在查找所有已启用的 DLDI 签名…',
   notWrittenUnreadable: '未写入：无法读取该文件（文件可能已被移动或修改，或已无权访问）；请重新选择。',
   readySeveralFolder: {
-    other: '{name} 禁用后的副本已就绪（所有已启用的 DLDI 签名均已禁用，共 {n} 个，位于 {places}）：请通过其链接或“{saveAll}”按钮保存；所选文件仍处于启用状态。',
+    other: '{name} 禁用后的副本已就绪（所有已启用的 DLDI 签名均已禁用，共 {n} 个，位于偏移 {places} 处）：请通过其链接或“{saveAll}”按钮保存；所选文件仍处于启用状态。',
   },
   notWrittenTooMany: {
     other: '未写入：该 ROM 中已启用的 DLDI 签名超过 {n} 个，一次点击无法全部修改。',
@@ -120,7 +120,7 @@
   zipMethodNumber: 'ZIP 中的 ROM 采用编号为 {number} 的压缩方式，本页面无法读取（只支持未压缩和 Deflate 压缩的文件）；' +
     '请先将其解压出来',
   zipNoInflate: 'ZIP 中的 ROM 经过压缩，而本页面的解压模块未能加载（页面的某个文件缺失或被拦截）；' +
-    '请先解压出 ROM，或重新载入本页面',
+    '请先解压出 ROM，或重新加载本页面',
   zipCrc: 'ZIP 中 ROM 的 CRC-32 校验不符：该 ZIP 文件已损坏；请重新下载',
   zipShort: {
     other: 'ZIP 中的 ROM 小于 ZIP 声明的大小（{n} 字节）：该 ZIP 文件已损坏；请重新下载',
@@ -138,7 +138,7 @@
   offeredDisabledZip: '{zip} 中的 {name} 禁用后的副本已交给浏览器下载；ZIP 本身未被改动，其中的 ROM 仍处于启用状态。通过链接可再次保存该副本。',
   readyDisabledFolderZip: '{zip} 中的 {name} 禁用后的副本已就绪：请通过其链接或“{saveAll}”按钮保存；ZIP 本身未被改动，其中的 ROM 仍处于启用状态。',
   readySeveralFolderZip: {
-    other: '{zip} 中的 {name} 禁用后的副本已就绪（所有已启用的 DLDI 签名均已禁用，共 {n} 个，位于 {places}）：请通过其链接或“{saveAll}”按钮保存；ZIP 本身未被改动，其中的 ROM 仍处于启用状态。',
+    other: '{zip} 中的 {name} 禁用后的副本已就绪（所有已启用的 DLDI 签名均已禁用，共 {n} 个，位于偏移 {places} 处）：请通过其链接或“{saveAll}”按钮保存；ZIP 本身未被改动，其中的 ROM 仍处于启用状态。',
   },
   announce: '{name}：{text}',
   statusDriver: '{status}；{driver}',
@@ -207,11 +207,11 @@
   offeredStillEnabled: '{name} 的副本（已禁用偏移 {where} 处的 DLDI 签名）已交给浏览器下载，但该副本仍显示为启用状态：' +
     '该 ROM 在偏移 {next} 处还有另一个已启用的 DLDI 签名，点击“{disableAll}”可禁用所有签名。' +
     '所选文件本身未被改动。通过链接可再次保存该副本。',
-  offeredStillEnabledZip: '{zip} 中的 {name} 的副本（已禁用偏移 {where} 处的 DLDI 签名）已交给浏览器下载，' +
+  offeredStillEnabledZip: '{zip} 中 {name} 的副本（已禁用偏移 {where} 处的 DLDI 签名）已交给浏览器下载，' +
     '但该副本仍显示为启用状态：该 ROM 在偏移 {next} 处还有另一个已启用的 DLDI 签名，点击“{disableAll}”可禁用所有签名。' +
     'ZIP 本身未被改动。通过链接可再次保存该副本。',
   disabledOneInPlace: '已直接在原文件中禁用偏移 {where} 处的 DLDI 签名，但该文件仍显示为启用状态：' +
-    '文件在偏移 {next} 处还有另一个已启用的 DLDI 签名，点击“{disableAll}”可禁用所有签名。',
+    '偏移 {next} 处还有另一个已启用的 DLDI 签名，点击“{disableAll}”可禁用所有签名。',
   saveStillEnabled: '保存副本（仍为启用状态）',
   discard: '丢弃副本',
   discarded: '副本已丢弃；{name} 本身从未被改动。',
@@ -227,7 +227,7 @@
   folderUnreadable: '无法读取该文件夹：文件夹可能已被移动，或已无权访问；请重新拖放',
   // All copies as one zip (bundle.js), where the browser cannot write into a folder.
   copiesLinkZip: '副本可通过每一行的链接保存，也可以一次性全部打包成一个 ZIP 文件保存。',
-  saveZip: '将所有副本保存为一个 ZIP',
+  saveZip: '将所有副本保存为一个 ZIP 文件',
   zipFileName: 'sigflip 副本.zip',
   zipMaking: '正在将副本打包成一个 ZIP…',
   zipOffered: {
@@ -235,7 +235,7 @@
   },
   // Follows zipOffered where two copies had one name; {list} of zipRenamedOne.
   zipRenamed: 'ZIP 中重名的文件已加上编号：{list}。',
-  zipRenamedOne: '{name} 重命名为 {saved}',
+  zipRenamedOne: '{name} 存为 {saved}',
   zipLink: '保存 ZIP 文件',
-  zipNotMade: '未生成 ZIP：无法读取 {name} 的副本（文件可能已被移动或修改，或已无权访问）；请重新选择。',
+  zipNotMade: '未生成 ZIP：无法读取 {name} 的副本，因其所选的原文件可能已被移动或修改，或已无权访问；请重新选择该文件。',
 };
