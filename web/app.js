@@ -745,7 +745,10 @@
     // An image inside a zip is named with its zip, which is not changed.
     const name = file.name;
     // The button that saves every copy at once: into a folder, or as one zip.
-    const values = {name, zip: file.zip ? file.zip.name : '', saveAll: buttonName(canSaveAll ? 'saveAll' : 'saveZip')};
+    // The button's label is taken when the words are said, in the page's
+    // language of the moment.
+    const values = {name, zip: file.zip ? file.zip.name : '',
+      get saveAll() { return buttonName(canSaveAll ? 'saveAll' : 'saveZip'); }};
     const inZip = file.zip ? 'Zip' : '';
     if (left.length > 0) {
       entry.save.click();

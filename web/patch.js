@@ -291,7 +291,7 @@ const sigflipPatch = (() => {
       const file = entry.file;
       const was = carriedName(found.header);
       const values = {name: file.name, zip: file.zip ? file.zip.name : '', driver: chosen.name,
-        where: where(found.offset), saveAll: buttonName(canSaveAll ? 'saveAll' : 'saveZip')};
+        where: where(found.offset), get saveAll() { return buttonName(canSaveAll ? 'saveAll' : 'saveZip'); }};
       let image = null;
       let planned;
       say(entry, () => t(entry.handle ? 'writing' : 'makingCopy'));

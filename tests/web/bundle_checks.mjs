@@ -56,14 +56,14 @@ with zipfile.ZipFile(out, 'w') as z:
     (form === 'enabled' ? DISABLED : ENABLED).copy(bytes, at, 0, 4);
     return bytes;
   };
-  const canInflate = await b.run(() => typeof DecompressionStream === 'function');
   const want = [
     ['stub enabled.nds', 'stub enabled.nds', toggled(stub.path, 512, 'enabled')],
     ['stub enabled.nds', 'stub enabled (1).nds', toggled(twin, 1024, 'enabled')],
     ['r4 disabled.nds', 'r4 disabled.nds', toggled(r4.path, 8192, 'disabled')],
-    ['game.nds in release.zip', 'release/game.nds', toggled(path.join(dir, 'release', 'game.nds'), 2048, 'enabled')],
-    ...(canInflate ? [['packed.nds in release.zip', 'release/packed.nds',
-      toggled(path.join(dir, 'release', 'packed.nds'), 4096, 'enabled')]] : []),
+    ['release/game.nds in release.zip', 'release/game.nds',
+      toggled(path.join(dir, 'release', 'game.nds'), 2048, 'enabled')],
+    ['release/packed.nds in release.zip', 'release/packed.nds',
+      toggled(path.join(dir, 'release', 'packed.nds'), 4096, 'enabled')],
   ];
 
   await b.pick([stub.path, twin, r4.path, images.get('neither.nds').path, release]);
@@ -155,7 +155,7 @@ with zipfile.ZipFile(sys.argv[1]) as z:
     [...document.querySelectorAll('#files li button.remove')].every((r) => !r.disabled),
     document.getElementById('save-zip').disabled]);
   t.check('zip: a copy that cannot be read: its words as an error, no link, the rows and the button free again',
-    ['No zip was made: the copy of stub enabled.nds could not be read (it was moved or changed, or access to ' +
-    'it is no longer allowed); pick it again.', false, true, true, false], failed);
+    ['No zip was made: the copy of stub enabled.nds could not be read, as its picked file was moved or changed, ' +
+    'or access to it is no longer allowed; pick the file again.', false, true, true, false], failed);
   fs.rmSync(dir, {recursive: true, force: true});
 }
