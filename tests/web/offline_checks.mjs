@@ -62,10 +62,18 @@ export default async function (b, t) {
   fs.appendFileSync(path.join(copy, 'style.css'), '/* rebuilt */\n');
   const sw = path.join(copy, 'sw.js');
   fs.writeFileSync(sw, fs.readFileSync(sw, 'utf8').replace(`'${name}'`, `'${name}-rebuilt'`));
-  // What a load's update check does, asked for at once.
+  // What a load's update check does, asked for at once, and again until
+  // the new worker has taken over: an engine may answer a check made while
+  // it is still busy with the last load's without fetching sw.js again.
   await b.reload();
-  await b.run(() => navigator.serviceWorker.ready.then((r) => r.update()).then(() => true));
-  await b.waitFor((n) => caches.keys().then((keys) => keys.length === 1 && keys[0] === n), 60000, `${name}-rebuilt`);
+  await b.waitFor(async (n) => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    if (registration) await registration.update().catch(() => {});
+    const keys = await caches.keys();
+    if (keys.length === 1 && keys[0] === n) return true;
+    await new Promise((r) => setTimeout(r, 500));
+    return false;
+  }, 90000, `${name}-rebuilt`);
   await b.reload();
   t.check('a rebuilt site is taken up on a following load', [false, true],
     [before.endsWith('/* rebuilt */\n'), (await style()).endsWith('/* rebuilt */\n')]);
