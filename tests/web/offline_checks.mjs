@@ -62,6 +62,10 @@ export default async function (b, t) {
   fs.appendFileSync(path.join(copy, 'style.css'), '/* rebuilt */\n');
   const sw = path.join(copy, 'sw.js');
   fs.writeFileSync(sw, fs.readFileSync(sw, 'utf8').replace(`'${name}'`, `'${name}-rebuilt'`));
+  // The server tells a file's age to the second: a rebuild within the second
+  // of the last fetch would be answered "not modified".
+  const later = new Date(Date.now() + 5000);
+  for (const file of [sw, path.join(copy, 'style.css')]) fs.utimesSync(file, later, later);
   // What a load's update check does, asked for at once, and again until
   // the new worker has taken over: an engine may answer a check made while
   // it is still busy with the last load's without fetching sw.js again.
