@@ -34,6 +34,8 @@
   // A button's name as sentences quote it: without the ellipsis that says
   // it opens a dialog.
   const buttonName = (key) => t(key).replace(/\s*…$/u, '');
+  // The button that saves every copy at once: into a folder, or as one zip.
+  const saveAllLabel = () => buttonName(canSaveAll ? 'saveAll' : 'saveZip');
   function showWay() {
     const names = {open: t('open'), choose: t('choose')};
     const way = canPick && canDrop ? 'wayPickDrop' : canPick ? 'wayPick' : canDrop ? 'wayDrop' : 'wayNone';
@@ -170,12 +172,15 @@
   // How far a read is: the bar, its percentage beside it, and the same in
   // whole tens for screen readers, which read a bar's value when they come
   // to it, so that a long read is not announced at every window.
+  function showPercent(entry) {
+    entry.percentNode.textContent = sigflipI18n.percent(entry.percent / 100);
+    entry.progress.setAttribute('aria-valuetext', sigflipI18n.percent(Math.floor(entry.percent / 10) / 10));
+  }
   function showProgress(entry, done) {
     const whole = Math.floor(Math.min(1, done / entry.progress.max) * 100);
     if (whole !== entry.percent) {
       entry.percent = whole;
-      entry.percentNode.textContent = sigflipI18n.percent(whole / 100);
-      entry.progress.setAttribute('aria-valuetext', sigflipI18n.percent(Math.floor(whole / 10) / 10));
+      showPercent(entry);
     }
     entry.progress.value = done;
   }
@@ -234,7 +239,7 @@
   const hasSignature = (e) => e.state === 'enabled' || e.state === 'disabled';
   // A cart's driver put into the rows' images and taken out of them (patch.js).
   const patch = sigflipPatch.start({t, count, entries, show, say, read, finish, announce, where, rowName,
-    describeDriver, label, element, zipWords, buttonName, canSaveAll, dropCopy});
+    describeDriver, label, element, zipWords, buttonName, saveAllLabel, dropCopy});
   // Dropped folders, and the lines of zips and folders (folder.js).
   const folders = sigflipFolder.start({t, count, element, label, announce, entries, newRow, addFile,
     failRow, removeEntry, keyOf, rowName, writable, changed: () => refreshActions()});
@@ -414,10 +419,7 @@
     entry.hex.textContent = hasSignature(entry) ? hexBytes(found.signature) : '';
     entry.progress.hidden = !((entry.state === 'reading' && !entry.queued) || entry.finding);
     entry.percentNode.hidden = entry.progress.hidden;
-    if (entry.percent >= 0) {
-      entry.percentNode.textContent = sigflipI18n.percent(entry.percent / 100);
-      entry.progress.setAttribute('aria-valuetext', sigflipI18n.percent(Math.floor(entry.percent / 10) / 10));
-    }
+    if (entry.percent >= 0) showPercent(entry);
 
     // A picked file whose copy in the other state is offered needs no
     // second, identical copy: its link saves it again.
@@ -706,12 +708,11 @@
     if (left.length > 0 && now === 'enabled' && entry.found.offset === left[0]) {
       say(entry, () => t('disabledOneInPlace', {where: places(offsets), next: where(left[0]),
         disableAll: buttonName('disableAll')}));
-      announce(t('announce', {name: entry.file.name, text: entry.message.textContent}));
-      return;
+    } else {
+      const result = now === target ? target + 'InPlace'
+        : byState('writtenBut', ['enabled', 'disabled', 'neither'].includes(now) ? now : 'error');
+      say(entry, () => t(result, {where: places(offsets)}), now !== target);
     }
-    const result = now === target ? target + 'InPlace'
-      : byState('writtenBut', ['enabled', 'disabled', 'neither'].includes(now) ? now : 'error');
-    say(entry, () => t(result, {where: places(offsets)}), now !== target);
     announce(t('announce', {name: rowName(entry.file), text: entry.message.textContent}));
   }
 
@@ -744,27 +745,20 @@
     show(entry);
     // An image inside a zip is named with its zip, which is not changed.
     const name = file.name;
-    // The button that saves every copy at once: into a folder, or as one zip.
-    // The button's label is taken when the words are said, in the page's
-    // language of the moment.
-    const values = {name, zip: file.zip ? file.zip.name : '',
-      get saveAll() { return buttonName(canSaveAll ? 'saveAll' : 'saveZip'); }};
+    // The save-all button's label is taken when the words are said, in the
+    // page's language of the moment.
+    const values = {name, zip: file.zip ? file.zip.name : '', get saveAll() { return saveAllLabel(); }};
     const inZip = file.zip ? 'Zip' : '';
-    if (left.length > 0) {
+    const offsets = edits.map((e) => e.offset);
+    if (single) {
       entry.save.click();
-      say(entry, () => t('offeredStillEnabled' + inZip, {...values, where: places(edits.map((e) => e.offset)),
-        next: where(left[0]), disableAll: buttonName('disableAll')}));
-    } else if (single) {
-      entry.save.click();
-      say(entry, () => t(byState('offered', target) + inZip, values));
+      say(entry, left.length > 0 ? () => t('offeredStillEnabled' + inZip, {...values, where: places(offsets),
+        next: where(left[0]), disableAll: buttonName('disableAll')})
+        : () => t(byState('offered', target) + inZip, values));
+    } else if (edits.length > 1) {
+      say(entry, () => count('readySeveralFolder' + inZip, edits.length, {...values, places: places(offsets)}));
     } else {
-      if (edits.length > 1) {
-        const offsets = edits.map((e) => e.offset);
-        say(entry, () => count('readySeveralFolder' + inZip, edits.length,
-          {...values, places: places(offsets)}));
-      } else {
-        say(entry, () => t(byState('ready', target) + 'Folder' + inZip, values));
-      }
+      say(entry, () => t(byState('ready', target) + 'Folder' + inZip, values));
     }
     announce(t('announce', {name: rowName(file), text: entry.message.textContent}));
   }

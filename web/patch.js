@@ -36,7 +36,7 @@ const sigflipPatch = (() => {
 
   function start(page) {
     const {t, count, entries, show, say, read, finish, announce, where, rowName, describeDriver,
-      label, element, zipWords, buttonName, canSaveAll, dropCopy} = page;
+      label, element, zipWords, buttonName, saveAllLabel, dropCopy} = page;
     const $ = (id) => document.getElementById(id);
     const input = $('driver-file');
     const note = $('driver-note');
@@ -291,7 +291,7 @@ const sigflipPatch = (() => {
       const file = entry.file;
       const was = carriedName(found.header);
       const values = {name: file.name, zip: file.zip ? file.zip.name : '', driver: chosen.name,
-        where: where(found.offset), get saveAll() { return buttonName(canSaveAll ? 'saveAll' : 'saveZip'); }};
+        where: where(found.offset), get saveAll() { return saveAllLabel(); }};
       let image = null;
       let planned;
       say(entry, () => t(entry.handle ? 'writing' : 'makingCopy'));
