@@ -10,7 +10,7 @@
 #include "dldi.h"
 #include "nds_info.h"
 #include "platform.h"
-#include "sigflip.h"
+#include "signature.h"
 
 // Exit statuses.
 constexpr int INFO_ALL_READ = 0;     // every image was read, whatever it holds

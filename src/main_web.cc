@@ -11,7 +11,7 @@
 #include "dldi.h"
 #include "patch.h"
 #include "scan.h"
-#include "sigflip.h"
+#include "signature.h"
 
 extern "C" {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "banner.h"
-#include "sigflip.h"
+#include "edit.h"
 
 struct NdsInfo {
   bool nds;  // the image's start reads as a DS header

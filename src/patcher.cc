@@ -11,7 +11,7 @@
 #include "platform.h"
 #include "report.h"
 #include "search.h"
-#include "sigflip.h"
+#include "signature.h"
 
 namespace {
 

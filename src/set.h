@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform.h"
-#include "sigflip.h"
+#include "signature.h"
 
 // Exit statuses.
 constexpr int SET_DONE = 0;     // every image is now in the asked state

@@ -15,6 +15,7 @@
 #endif
 
 #include "platform.h"
+#include "signature.h"
 
 namespace {
 
