@@ -145,18 +145,7 @@ check "--extract: the stub" '1|{"path":"stub.orig","state":"error","driver":null
 # again.
 desmume=${SIGFLIP_DESMUME_CLI:-/usr/games/desmume-cli}
 if [[ -f $desmume ]] || need "$desmume"; then
-  python3 - "$desmume" <<'EOF'
-import struct, sys
-data = open(sys.argv[1], 'rb').read()
-start = b'\xED\xA5\x8D\xBF Chishm\x00\x01'
-at = data.find(start)
-while at >= 0:
-    ds, de = struct.unpack_from('<2I', data, at + 0x40)
-    io = data[at + 0x60:at + 0x64]
-    if ds == 0xBF800000 and 0x80 <= de - ds <= 0x10000 and io in (b'R4TF', b'MPCF'):
-        open(io.decode().lower() + '.dldi', 'wb').write(data[at:at + de - ds])
-    at = data.find(start, at + 1)
-EOF
+  make real "$desmume"
   check "real drivers found" "yes yes" "$([[ -f r4tf.dldi ]] && echo yes) $([[ -f mpcf.dldi ]] && echo yes)"
   capture "$INFO" r4tf.dldi mpcf.dldi
   check "sigflip-info: the real driver files" '0|r4tf.dldi: driver "R4(DS) - Revolution for DS" (R4TF), 2304 bytes | DLDI driver file
