@@ -5,9 +5,9 @@
 # installs anything, the demo prints what the README shows, an install right
 # after it installs everything, and the uninstall target takes it all out
 # again with the folders the install made, leaving what was there before.
-# In between, the README's examples are run in order with the installed
-# programs on PATH, on images made here and the real drivers that Debian's
-# desmume-cli carries, and each prints what the README shows.
+# In between, the README's examples, and sigflip-patch(1)'s, are run in
+# order with the installed programs on PATH, on images made here and the real drivers that Debian's
+# desmume-cli carries, and each prints what the page shows.
 # Usage: install_test.sh SOURCE-FOLDER C++-COMPILER
 # SIGFLIP_DESMUME_CLI where desmume-cli is, if not in /usr/games.
 SOURCE=$(cd "$1" && pwd)
@@ -30,14 +30,18 @@ status=$?
 check "sigflip alone: install refused, nothing installed" "1||1" \
   "$((status != 0))|$(installed half)|$(tr -s ' \n' '  ' <install.log | grep -c 'sigflip-info is not built; nothing was installed')"
 
-# The README's blocks of commands, "$ COMMAND" lines each followed by what
-# it prints: the demo's (its block as it is), or the examples' (each
-# command, then its output, each ended by a NUL).
-readme() {
-  python3 - "$SOURCE/README.md" "$1" <<'EOF'
+# The blocks of commands in a document, "$ COMMAND" lines each followed by
+# what it prints (a man page's between .nf and .fi): the demo's, as it is,
+# or the examples' (each command, then its output, each ended by a NUL).
+blocks() {
+  python3 - "$SOURCE/$1" "$2" <<'EOF'
 import re, sys
 text = open(sys.argv[1], encoding='utf-8').read()
-for block in re.findall(r'^```\n(.*?)^```', text, re.M | re.S):
+if sys.argv[1].endswith('.in'):
+    blocks = [b.replace('\\-', '-') for b in re.findall(r'^\.nf\n(.*?)^\.fi', text, re.M | re.S)]
+else:
+    blocks = re.findall(r'^```\n(.*?)^```', text, re.M | re.S)
+for block in blocks:
     demo = block.startswith('$ sigflip-info demo.nds ')
     if sys.argv[2] == 'demo' and demo:
         sys.stdout.write(block.rstrip('\n'))
@@ -49,7 +53,7 @@ EOF
 }
 
 cmake --build build -j 4 --target demo >demo.log 2>&1
-check "demo: as the README shows it" "0|$(readme demo)" "$?|$(sed -n '/^\$ sigflip-info/,$p' demo.log)"
+check "demo: as the README shows it" "0|$(blocks README.md demo)" "$?|$(sed -n '/^\$ sigflip-info/,$p' demo.log)"
 
 # A prefix that holds a folder of the install's and a file of someone else's
 # already: the uninstall leaves both.
@@ -59,13 +63,14 @@ cmake --install build --prefix "$PWD/whole" >install.log 2>&1
 check "install after the demo" "0|./bin/sigflip ./bin/sigflip-info ./bin/sigflip-patch ./bin/sigflip-set ./share/doc/sigflip/CHANGELOG.md ./share/doc/sigflip/LICENSE ./share/doc/sigflip/README.md ./share/doc/sigflip/changelog.gz ./share/doc/sigflip/copyright ./share/doc/sigflip/docs/building.md ./share/doc/sigflip/docs/page.md ./share/doc/sigflip/docs/testing.md ./share/doc/sigflip/docs/web-page.png ./share/man/man1/sigflip-info.1.gz ./share/man/man1/sigflip-patch.1.gz ./share/man/man1/sigflip-set.1.gz ./share/man/man1/sigflip.1.gz ./share/other.txt " \
   "$?|$(installed whole)"
 
-# The README's examples, in order, on the images they name: game.nds with
-# the R4 driver patched in and a banner, homebrew.nds disabled with the stub,
-# nested.nds with two stubs, photo.nds no DS image; r4tf.dldi and mpcf.dldi.
+# The README's examples, in order, on the images they name, and
+# sigflip-patch(1)'s, from the same start: game.nds with the R4 driver
+# patched in and a banner, homebrew.nds disabled with the stub, nested.nds
+# with two stubs, photo.nds no DS image; r4tf.dldi and mpcf.dldi.
 desmume=${SIGFLIP_DESMUME_CLI:-/usr/games/desmume-cli}
 if need python3 && { [[ -f $desmume ]] || need "$desmume"; }; then
-  mkdir examples && cd examples || exit 1
   bin=$WORK/whole/bin
+  mkdir images && cd images || exit 1
   python3 "$TESTS/make_dldi.py" real "$desmume"
   python3 "$TESTS/make_dldi.py" stub stub.bin 0 15 128
   stub=$(od -An -tx1 -v stub.bin | tr -d ' \n')
@@ -77,10 +82,14 @@ if need python3 && { [[ -f $desmume ]] || need "$desmume"; }; then
   { printf '\xff\xd8\xff\xe0'; head -c 4092 /dev/zero; } >photo.nds
   "$bin/sigflip-patch" r4tf.dldi game.nds >/dev/null && "$bin/sigflip-set" disable homebrew.nds >/dev/null
   check "the examples' images" "0" "$?"
-  while IFS= read -r -d '' command && IFS= read -r -d '' output; do
-    check "README: $command" "$output" "$(PATH="$bin:$PATH" bash -c "$command" 2>&1)"
-  done < <(readme examples)
   cd "$WORK" || exit 1
+  for doc in README.md sigflip-patch.1.in; do
+    cp -R images "examples-$doc" && cd "examples-$doc" || exit 1
+    while IFS= read -r -d '' command && IFS= read -r -d '' output; do
+      check "$doc: $command" "$output" "$(PATH="$bin:$PATH" bash -c "$command" 2>&1)"
+    done < <(blocks "$doc" examples)
+    cd "$WORK" || exit 1
+  done
 fi
 # A second install into a fresh prefix, with DESTDIR: both are taken out.
 DESTDIR=$PWD/staged cmake --install build --prefix /usr >install.log 2>&1
