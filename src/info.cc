@@ -32,6 +32,8 @@ const char HELP[] =
     "and unit (DS, DSi-enhanced, DSi-only), and after another \" | \" what\n"
     "is missing or damaged (no banner, a CRC that does not hold); or\n"
     "\"not-NDS\" when its start is no DS header.\n"
+    "A driver file (.dldi) reads NAME: driver \"DRIVER\" (TYPE), N bytes |\n"
+    "DLDI driver file, N being the room it needs in an image.\n"
     "A name's control characters show as '?', so each image keeps to one "
     "line.\n"
     "\n"
@@ -60,6 +62,14 @@ const char* state_of(const ImageReport& report) {
 }
 
 const char* read_error() { return errno != 0 ? std::strerror(errno) : CHANGED; }
+
+// A driver file (a .dldi) begins with its own header: it is said as one, as
+// "enabled" and the room byte mean something only inside an image.
+bool driver_file(const ImageReport& report) {
+  return report.error == nullptr && report.toggle.offset == 0 &&
+         report.toggle.disables && report.has_header && !report.header.stub &&
+         !report.nds.nds;
+}
 
 }  // namespace
 
@@ -111,6 +121,11 @@ ImageReport inspect_image(const char* path, const ImageOps& ops,
 std::string report_line(const char* path, const ImageReport& report,
                         bool terminal) {
   std::string line = shown_name(terminal, path) + ": ";
+  if (driver_file(report)) {
+    return line + "driver " + quoted_name(report.header.name, terminal) + " (" +
+           report.header.io_type + "), " + std::to_string(report.header.span) +
+           " bytes | DLDI driver file";
+  }
   line += state_of(report);
   if (report.error != nullptr) {
     line += ": ";

@@ -2,10 +2,13 @@
 # SPDX-License-Identifier: MIT
 # Makes the DLDI test files that the patch tests and the patch benchmark
 # use, written here from the header's layout (no real driver, no program's
-# file): an image with the default stub, a driver, or a bare signature.
+# file): an image with the default stub, a driver, or a bare signature;
+# and, taken out of Debian's desmume-cli by their header, the two real
+# drivers it carries, as r4tf.dldi and mpcf.dldi in the current folder.
 # Usage: make_dldi.py stub FILE OFFSET ROOM-LOG2 [SIZE]
 #        make_dldi.py driver FILE FLAGS [NAME]
 #        make_dldi.py signature FILE OFFSET E|D|-
+#        make_dldi.py real DESMUME-CLI
 import struct, sys
 kind, path = sys.argv[1], sys.argv[2]
 def header(name, io, sections, size, flags, space, start):
@@ -34,6 +37,16 @@ elif kind == 'driver':
     for p in range(0x80, 0x400, 4):
         struct.pack_into('<I', d, p, b + p if p % 8 == 0 else 0x12340000 + p)
     open(path, 'wb').write(d)
+elif kind == 'real':
+    data = open(path, 'rb').read()
+    start = b'\xED\xA5\x8D\xBF Chishm\x00\x01'
+    at = data.find(start)
+    while at >= 0:
+        ds, de = struct.unpack_from('<2I', data, at + 0x40)
+        io = data[at + 0x60:at + 0x64]
+        if ds == 0xBF800000 and 0x80 <= de - ds <= 0x10000 and io in (b'R4TF', b'MPCF'):
+            open(io.decode().lower() + '.dldi', 'wb').write(data[at:at + de - ds])
+        at = data.find(start, at + 1)
 else:
     at, form = int(sys.argv[3], 0), sys.argv[4]
     image = bytearray(0x10000)

@@ -28,6 +28,20 @@ make driver other.dldi 0x03 'Other driver'
 make stub stub.nds 0x1000 14
 cp stub.nds stub.orig
 
+# sigflip-info on a driver file says so, with the bytes it needs; one whose
+# magic number was turned off, or a stub at the start, still reads as an
+# image does. The JSON is an image's, with its offset 0 and no DS header.
+cp test.dldi off.dldi
+printf 'KWEL' | dd of=off.dldi conv=notrunc status=none
+make stub stub0.nds 0 14 0x5000
+capture "$INFO" test.dldi off.dldi stub0.nds
+check "sigflip-info: a driver file" '0|test.dldi: driver "Test driver" (TEST), 1280 bytes | DLDI driver file
+off.dldi: disabled 0x0 driver "Test driver" (TEST), 1280 of 2048 bytes | not-NDS
+stub0.nds: enabled 0x0 stub, room 16384 bytes | not-NDS|' "$status|$(cat out.txt)|$(cat err.txt)"
+capture "$INFO" --json test.dldi
+check "sigflip-info: a driver file in JSON" '{"path":"test.dldi","state":"enabled","offset":0,"driver":"Test driver","io_type":"TEST","stub":false,"room":2048,"driver_span":1280,"error":null,"nds":false,' \
+  "$(grep -o '^.*"nds":false,' out.txt)"
+
 # Patched, then already so (not opened for writing), as lines and JSON; the
 # driver is what sigflip-info now reads there.
 patch_ test.dldi stub.nds
@@ -131,19 +145,11 @@ check "--extract: the stub" '1|{"path":"stub.orig","state":"error","driver":null
 # again.
 desmume=${SIGFLIP_DESMUME_CLI:-/usr/games/desmume-cli}
 if [[ -f $desmume ]] || need "$desmume"; then
-  python3 - "$desmume" <<'EOF'
-import struct, sys
-data = open(sys.argv[1], 'rb').read()
-start = b'\xED\xA5\x8D\xBF Chishm\x00\x01'
-at = data.find(start)
-while at >= 0:
-    ds, de = struct.unpack_from('<2I', data, at + 0x40)
-    io = data[at + 0x60:at + 0x64]
-    if ds == 0xBF800000 and 0x80 <= de - ds <= 0x10000 and io in (b'R4TF', b'MPCF'):
-        open(io.decode().lower() + '.dldi', 'wb').write(data[at:at + de - ds])
-    at = data.find(start, at + 1)
-EOF
+  make real "$desmume"
   check "real drivers found" "yes yes" "$([[ -f r4tf.dldi ]] && echo yes) $([[ -f mpcf.dldi ]] && echo yes)"
+  capture "$INFO" r4tf.dldi mpcf.dldi
+  check "sigflip-info: the real driver files" '0|r4tf.dldi: driver "R4(DS) - Revolution for DS" (R4TF), 2304 bytes | DLDI driver file
+mpcf.dldi: driver "GBA Movie Player (Compact Flash)" (MPCF), 1904 bytes | DLDI driver file' "$status|$(cat out.txt)"
   cp stub.orig real.nds
   patch_ r4tf.dldi real.nds
   line="$status|$(cat out.txt)"
