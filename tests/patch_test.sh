@@ -136,20 +136,22 @@ check "--output of a missing image: json" \
   '1|{"path":"nosuch.nds","state":"error","driver":null,"was":null,"offset":null,"error":"No such file or directory"}' \
   "$status|$(cat out.txt)"
 # The copy keeps the image's permission bits and its holes: a sparse image
-# gives a sparse copy.
-cp stub.orig private.nds
-chmod 600 private.nds
-truncate -s 64M private.nds
-patch_ --output private-copy.nds test.dldi private.nds
-check "--output: line, permissions, size" "0|private-copy.nds: patched \"Test driver\" at 0x1000|600|67108864" \
-  "$status|$(cat out.txt)|$(stat -c %a private-copy.nds)|$(stat -c %s private-copy.nds)"
-if (($(stat -c %b private.nds) * 512 < 1024 * 1024)); then
-  check "--output: a sparse image's copy is sparse" yes \
-    "$( (($(stat -c %b private-copy.nds) <= $(stat -c %b private.nds))) && echo yes)"
+# gives a sparse copy (Windows has neither to keep).
+if [[ $RUNNER != *wine* ]]; then
+  cp stub.orig private.nds
+  chmod 600 private.nds
+  truncate -s 64M private.nds
+  patch_ --output private-copy.nds test.dldi private.nds
+  check "--output: line, permissions, size" "0|private-copy.nds: patched \"Test driver\" at 0x1000|600|67108864" \
+    "$status|$(cat out.txt)|$(stat -c %a private-copy.nds)|$(stat -c %s private-copy.nds)"
+  if (($(stat -c %b private.nds) * 512 < 1024 * 1024)); then
+    check "--output: a sparse image's copy is sparse" yes \
+      "$( (($(stat -c %b private-copy.nds) <= $(stat -c %b private.nds))) && echo yes)"
+  fi
+  check "--output of a sparse image: the bytes" same \
+    "$(cmp -s <(head -c 24576 private-copy.nds) patched.nds && cmp -s <(tail -c +24577 private-copy.nds) <(tail -c +24577 private.nds) && echo same)"
+  rm -f private.nds private-copy.nds
 fi
-check "--output of a sparse image: the bytes" same \
-  "$(cmp -s <(head -c 24576 private-copy.nds) patched.nds && cmp -s <(tail -c +24577 private-copy.nds) <(tail -c +24577 private.nds) && echo same)"
-rm -f private.nds private-copy.nds
 
 # --extract: the driver back as it was linked (with the image's room), a
 # new file; a stub has none to give.
@@ -298,6 +300,18 @@ many3.nds: patched \"Test driver\" at 0x1000|" "$status|$(cat out.txt)|$(cat err
     status=$?
     check "SIG$sig at ${case%%:*} of an extracted driver: status, files" "$((128 + $(kill -l $sig)))|$want|$want" \
       "$status|$(ls -A made)|$([[ -e made/new ]] && cmp -s made/new driver.want && echo new)"
+    rm -rf made/* made/.[!.]*
+  done
+  # The name is given without replacing a file that appeared there meanwhile
+  # (the rename finding one, as the kernel tells it); where the system has no
+  # such rename, a second link serves, with the same refusal.
+  for case in "renameat2:error=EEXIST|1|made/new: error: File exists|" \
+    "renameat2:error=ENOSYS|0|made/new: patched \"Test driver\" at 0x1000|new" \
+    "renameat2:error=EINVAL -e inject=link:error=EEXIST|1|made/new: error: File exists|"; do
+    IFS='|' read -r faults want_status want_line want_files <<<"$case"
+    strace -qq -o /dev/null -e inject=$faults "$PATCH" --output made/new test.dldi big.nds >out.txt 2>err.txt
+    check "--output, $faults: status, line, files" "$want_status|$want_line|$want_files|$want_files" \
+      "$?|$(cat out.txt)|$(ls -A made)|$([[ -e made/new ]] && cmp -s made/new big.orig && echo new)"
     rm -rf made/* made/.[!.]*
   done
   # A temporary file that cannot be removed is named in the line.
