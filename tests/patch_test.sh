@@ -340,6 +340,11 @@ if [[ -z "$RUNNER" ]]; then
     got=$(output_waits 0 $sig game.nds patched.nds "$PATCH" test.dldi game.nds)
     check "SIG$sig while the line waits: status, what got out, the image" \
       "$((128 + $(kill -l $sig)))|||same" "$got|$(cat err.txt)|$(same game.nds patched.nds)"
+    cp stub.orig game.nds
+    got=$(output_waits 0 $sig copy3.nds patched.nds "$PATCH" --output copy3.nds test.dldi game.nds)
+    check "SIG$sig while a copy's line waits: status, what got out, the copy" \
+      "$((128 + $(kill -l $sig)))|||same" "$got|$(cat err.txt)|$(same copy3.nds patched.nds)"
+    rm -f copy3.nds
   done
   if [[ -r /proc/locks ]]; then
     for job in in-place output; do

@@ -81,7 +81,7 @@ finish() {
 # output_waits ROOM SIGNAL IMAGE WANT PROGRAM ARGS...: runs it with standard
 # output a pipe that has room for ROOM more bytes and a reader that reads
 # nothing, its errors in err.txt. Once IMAGE holds WANT's bytes (the edit
-# is on the disk) it sends the signal, and prints the status, then what the
+# is on the disk, or the new file has its name) it sends the signal, and prints the status, then what the
 # run got into the pipe; "still running" if it has not ended 10 s later, a
 # bound that only tells a run that hangs from one that ends.
 output_waits() {
@@ -105,8 +105,13 @@ child = subprocess.Popen(
 os.close(w)
 expected = open(want, 'rb').read()
 limit = time.monotonic() + 30
+def now():
+    try:
+        return open(image, 'rb').read()
+    except FileNotFoundError:
+        return None
 while child.poll() is None and time.monotonic() < limit:
-    if open(image, 'rb').read() == expected:
+    if now() == expected:
         break
     time.sleep(0.005)
 child.send_signal(getattr(signal, 'SIG' + name))
