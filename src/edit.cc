@@ -8,6 +8,8 @@
 
 namespace {
 
+const char CHANGED[] = "the file changed while it was read";
+
 int close_image(std::FILE* image) { return std::fclose(image); }
 
 }  // namespace
@@ -18,10 +20,18 @@ const ImageOps PLATFORM_IMAGE_OPS = {read_image_at, write_image_at, sync_image,
 int write_bytes(std::FILE* image, Offset offset, const unsigned char* bytes,
                 const unsigned char* previous, std::size_t count,
                 const ImageOps& ops) {
-  // One call, so that no signal, full disk or closed terminal can leave
-  // half an edit behind; a short write is undone at once.
+  // Signals are held meanwhile, and a write that stopped short is undone.
   errno = 0;
-  const long written = ops.write_at(image, offset, bytes, count);
+  long written = ops.write_at(image, offset, bytes, count);
+  if (written > 0 && written < static_cast<long>(count)) {
+    // The rest once more: where the disk is full, this is the call that
+    // says so (ENOSPC), and the line tells it.
+    const auto done = static_cast<std::size_t>(written);
+    errno = 0;
+    const long rest = ops.write_at(image, offset + static_cast<Offset>(done),
+                                   bytes + done, count - done);
+    if (rest > 0) written += rest;
+  }
   if (written != static_cast<long>(count)) {
     const int error = errno;
     int rc = -1;
@@ -93,35 +103,59 @@ const char* lock_failure() {
   return text.c_str();
 }
 
+namespace {
+
+// How many times a run starts again on a new file put in the image's place
+// while it waited for the lock, before it gives up.
+constexpr int REPLACED_TRIES = 8;
+
+}  // namespace
+
 std::FILE* open_to_read(const char* path, const LockWait* wait,
                         const char** why) {
-  std::FILE* image = open_image_to_read(path, why);
-  if (image == nullptr) return nullptr;
-  errno = 0;
-  if (lock_image_to_read(image, wait) == IMAGE_LOCK_FAILED) {
-    *why = lock_failure();
+  for (int tries = 0; tries < REPLACED_TRIES; ++tries) {
+    std::FILE* image = open_image_to_read(path, why);
+    if (image == nullptr) return nullptr;
+    errno = 0;
+    if (lock_image_to_read(image, wait) == IMAGE_LOCK_FAILED) {
+      *why = lock_failure();
+      std::fclose(image);
+      return nullptr;
+    }
+    // What is read is the file at the name, not one that another program
+    // replaced while the lock was waited for.
+    if (names_open_file(image, path)) return image;
     std::fclose(image);
-    return nullptr;
   }
-  return image;
+  *why = CHANGED;
+  return nullptr;
 }
 
 int open_for_edit(const char* path, const LockWait* wait, EditSession* session,
                   const char** why) {
   session->writer = nullptr;
-  session->image = open_image_to_read(path, why);
-  if (session->image == nullptr) return -1;
-  // Held from before the read until the writes are synced and closed: a
-  // run on the same image waits, and then finds what this one wrote.
-  errno = 0;
-  session->lock = lock_image_to_edit(session->image, wait);
-  if (session->lock == IMAGE_LOCK_FAILED) {
-    *why = lock_failure();
+  for (int tries = 0; tries < REPLACED_TRIES; ++tries) {
+    session->image = open_image_to_read(path, why);
+    if (session->image == nullptr) return -1;
+    // Held from before the read until the writes are synced and closed: a
+    // run on the same image waits, and then finds what this one wrote.
+    errno = 0;
+    session->lock = lock_image_to_edit(session->image, wait);
+    if (session->lock == IMAGE_LOCK_FAILED) {
+      *why = lock_failure();
+      std::fclose(session->image);
+      session->image = nullptr;
+      return -1;
+    }
+    // A file renamed over the image's name meanwhile is the one to edit:
+    // an edit of the old one would be reported for a name that no longer
+    // carries it.
+    if (names_open_file(session->image, path)) return 0;
     std::fclose(session->image);
     session->image = nullptr;
-    return -1;
   }
-  return 0;
+  *why = CHANGED;
+  return -1;
 }
 
 int start_writing(EditSession* session, const char* path, const LockWait* wait,
@@ -140,6 +174,12 @@ int start_writing(EditSession* session, const char* path, const LockWait* wait,
     return -1;
   }
   session->lock = IMAGE_LOCK_EXCLUSIVE;
+  // That wait, too, may have seen the file at the name replaced: no change
+  // is then made to a file that the name no longer names.
+  if (!names_open_file(session->image, path)) {
+    *why = CHANGED;
+    return -1;
+  }
   *read_again = true;
   return 0;
 }

@@ -23,12 +23,13 @@ struct ImageOps {
 };
 extern const ImageOps PLATFORM_IMAGE_OPS;
 
-// Writes `count` bytes at `offset` in one positioned write and syncs them.
-// A write that fails or stops short, or a failed sync, puts back the bytes
-// it may have changed, which were `previous`, and syncs them. Returns 0; -1
-// when the image holds `previous` again (as far as it can be told); or -2
-// when putting them back failed too. errno is as the failed call left it (0
-// for a write that stopped short).
+// Writes `count` bytes at `offset` in one positioned write (the rest once
+// more when it stops short) and syncs them. A write that fails or stops
+// short, or a failed sync, puts back the bytes it may have changed, which
+// were `previous`, and syncs them. Returns 0; -1 when the image holds
+// `previous` again (as far as it can be told); or -2 when putting them back
+// failed too. errno is as the failed call left it (0 for a write that
+// stopped short twice).
 int write_bytes(std::FILE* image, Offset offset, const unsigned char* bytes,
                 const unsigned char* previous, std::size_t count,
                 const ImageOps& ops);
@@ -73,8 +74,9 @@ int undo_edits(std::FILE* image, const Edit* done, std::size_t count,
 // Opens the image at `path` (UTF-8) for reading only and waits for its
 // shared lock: a run that is editing it is waited for, so that what is read
 // is never half an edit, and other readers are not held back (`wait`, when
-// given, is told after a second). Returns the image, or null with `*why`
-// set and nothing left open.
+// given, is told after a second). A file put in its place meanwhile is
+// opened and waited for in turn. Returns the image, or null with `*why` set
+// and nothing left open.
 std::FILE* open_to_read(const char* path, const LockWait* wait,
                         const char** why);
 
@@ -89,8 +91,9 @@ struct EditSession {
 };
 
 // Opens the image at `path` (UTF-8) for reading and waits for its lock
-// (`wait`, when given, is told after a second). Returns 0, or -1 with
-// `*why` set, and nothing left open.
+// (`wait`, when given, is told after a second); when the name names another
+// file once the lock is held, starts again on that one. Returns 0, or -1
+// with `*why` set, and nothing left open.
 int open_for_edit(const char* path, const LockWait* wait, EditSession* session,
                   const char** why);
 

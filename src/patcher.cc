@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,17 +30,20 @@ const char HELP[] =
     "  PATH: patched \"NAME\" at 0x1f400   done (was \"OLD\" when one is "
     "replaced)\n"
     "  PATH: already \"NAME\"              carries it; not opened for writing\n"
+    "  FILE: copied \"NAME\" at 0x1f400    --output of an IMAGE that carries "
+    "it\n"
     "  PATH: neither                     no DLDI signature in either form\n"
     "  PATH: error: REASON               refused or failed; as it was\n"
     "A driver that does not fit the room is refused, the image untouched.\n"
     "\n"
     "Options, anywhere before \"--\":\n"
     "  --json           one JSON object a line: path, state (patched,\n"
-    "                   already, neither, extracted, error), driver, was,\n"
-    "                   offset, error\n"
+    "                   already, copied, neither, extracted, error), driver,\n"
+    "                   was, offset, error\n"
     "  --output FILE    one IMAGE: write the patched image to FILE, a new\n"
     "                   file (never over one that is there); IMAGE is only "
-    "read\n"
+    "read;\n"
+    "                   a line about IMAGE names IMAGE\n"
     "  --extract        write the driver that IMAGE carries to DRIVER, a new\n"
     "                   file, as a .dldi linked at 0xBF800000\n"
     "  -h, --help       this text\n"
@@ -57,6 +61,7 @@ constexpr std::size_t COPY_WINDOW = 1024 * 1024;
 PatchReport start_report() {
   PatchReport report{};
   report.offset = NOT_FOUND;
+  report.about_copy = false;
   return report;
 }
 
@@ -203,51 +208,110 @@ Edit changed_range(const Plan& plan) {
           plan.after.data() + first, last - first};
 }
 
-// A new file at `path` with `count` bytes from `read` (called for each
-// window of it), synced and closed; removed again when anything fails.
-// Returns 0, or -1 with `*why` set.
-template <typename Fill>
-int write_new_file(const char* path, std::uint64_t count, Fill fill,
-                   std::string* why) {
-  const char* reason_text = nullptr;
-  std::FILE* file = create_new_file(path, &reason_text);
-  if (file == nullptr) {
-    *why = reason_text;
-    return -1;
+// Writes `count` bytes at `offset` of a new file: the rest once more when
+// the first write stops short, so that a full disk says so. Returns 0, or
+// -1 with `*why` set.
+int write_all(std::FILE* file, Offset offset, const unsigned char* bytes,
+              std::size_t count, std::string* why) {
+  errno = 0;
+  long written = write_image_at(file, offset, bytes, count);
+  if (written > 0 && written < static_cast<long>(count)) {
+    const auto done = static_cast<std::size_t>(written);
+    errno = 0;
+    const long rest = write_image_at(file, offset + static_cast<Offset>(done),
+                                     bytes + done, count - done);
+    if (rest > 0) written += rest;
   }
+  if (written == static_cast<long>(count)) return 0;
+  *why = system_reason(SHORT_WRITE);
+  return -1;
+}
+
+// The bytes of a new file: `fill` gives each window of them, and `data`
+// and `hole` say where they are not all zeros (a hole is never written, so
+// a sparse image's copy stays sparse).
+struct Contents {
+  std::uint64_t size;
+  std::function<int(std::uint64_t at, unsigned char* bytes, std::size_t n,
+                    std::string* why)>
+      fill;
+  std::function<std::uint64_t(std::uint64_t at)> data;
+  std::function<std::uint64_t(std::uint64_t at)> hole;
+  std::FILE* permissions_of;  // the file whose permission bits it takes
+};
+
+// What came of writing a new file: which file a failure was about.
+enum NewFileResult { NEW_FILE_DONE, NEW_FILE_FAILED, NEW_FILE_SOURCE_FAILED };
+
+// A new file at `path` with `contents`, made under a temporary name beside
+// it, synced, and only then given its name: whole or absent. Returns
+// NEW_FILE_DONE; or, with `*why` set, NEW_FILE_SOURCE_FAILED when `fill`
+// failed, NEW_FILE_FAILED when the new file did.
+NewFileResult write_new_file(const char* path, const Contents& contents,
+                             std::string* why) {
+  const char* reason_text = nullptr;
+  NewFile file;
+  if (start_new_file(path, &file, &reason_text) != 0) {
+    *why = reason_text;
+    return NEW_FILE_FAILED;
+  }
+  NewFileResult result = NEW_FILE_DONE;
+  errno = 0;
+  if (contents.permissions_of != nullptr &&
+      copy_permissions(contents.permissions_of, &file) != 0) {
+    *why = system_reason("its permissions could not be set");
+    result = NEW_FILE_FAILED;
+  }
+  errno = 0;
+  if (result == NEW_FILE_DONE &&
+      size_new_file(&file, static_cast<std::int64_t>(contents.size)) != 0) {
+    *why = system_reason("it could not be sized");
+    result = NEW_FILE_FAILED;
+  }
+  const std::uint64_t count = contents.size;
   std::vector<unsigned char> window(
       count < COPY_WINDOW ? static_cast<std::size_t>(count) : COPY_WINDOW);
-  std::uint64_t done = 0;
-  int rc = 0;
-  while (done < count) {
-    const std::size_t n = count - done < window.size()
-                              ? static_cast<std::size_t>(count - done)
-                              : window.size();
-    if (fill(done, window.data(), n, why) != 0) {
-      rc = -1;
-      break;
+  std::uint64_t at = contents.data(0);
+  while (result == NEW_FILE_DONE && at < count) {
+    const std::uint64_t end = contents.hole(at);
+    while (at < end) {
+      const std::size_t n = end - at < window.size()
+                                ? static_cast<std::size_t>(end - at)
+                                : window.size();
+      if (contents.fill(at, window.data(), n, why) != 0) {
+        result = NEW_FILE_SOURCE_FAILED;
+        break;
+      }
+      if (write_all(file.stream, static_cast<Offset>(at), window.data(), n,
+                    why) != 0) {
+        result = NEW_FILE_FAILED;
+        break;
+      }
+      at += n;
     }
-    errno = 0;
-    if (write_image_at(file, static_cast<Offset>(done), window.data(), n) !=
-        static_cast<long>(n)) {
-      *why = system_reason(SHORT_WRITE);
-      rc = -1;
-      break;
-    }
-    done += n;
+    if (result == NEW_FILE_DONE) at = contents.data(end);
   }
+  if (result == NEW_FILE_DONE) {
+    if (finish_new_file(&file, path, &reason_text) == 0) return NEW_FILE_DONE;
+    *why = reason_text;
+    result = NEW_FILE_FAILED;
+  }
+  // Nothing is left under either name; one that could not be removed is
+  // told, so that it can be removed by hand.
   errno = 0;
-  if (rc == 0 && sync_image(file) != 0) {
-    *why = system_reason("the file could not be synced");
-    rc = -1;
+  const std::string left = file.temporary;
+  if (drop_new_file(&file) != 0) {
+    const char* base = std::strrchr(left.c_str(), '/');
+#if defined(_WIN32)
+    const char* back = std::strrchr(left.c_str(), '\\');
+    if (back != nullptr && (base == nullptr || back > base)) base = back;
+#endif
+    *why += "; the unfinished file " +
+            std::string(base != nullptr ? base + 1 : left.c_str()) +
+            " beside it could not be removed: " +
+            system_reason("the system gave no reason");
   }
-  errno = 0;
-  if (std::fclose(file) != 0 && rc == 0) {
-    *why = system_reason("the file could not be closed");
-    rc = -1;
-  }
-  if (rc != 0) remove_file(path);
-  return rc;
+  return result;
 }
 
 // A patched copy of the image at `path` in the new file `output`; the image
@@ -264,33 +328,53 @@ PatchReport patch_copy(const char* path, const DriverFile& driver,
     std::fclose(image);
     return report;
   }
-  const Offset start = plan.area.offset;
-  const Offset end = start + static_cast<Offset>(plan.after.size());
+  const auto start = static_cast<std::uint64_t>(plan.area.offset);
+  const std::uint64_t end = start + plan.after.size();
+  const auto size = static_cast<std::uint64_t>(plan.area.file_size);
+  const auto sized = static_cast<std::int64_t>(size);
+  Contents contents;
+  contents.size = size;
+  contents.permissions_of = image;
+  contents.fill = [&](std::uint64_t at, unsigned char* bytes, std::size_t n,
+                      std::string* fill_why) {
+    const auto from = static_cast<Offset>(at);
+    errno = 0;
+    if (ops.read_at(image, from, bytes, n) != static_cast<long>(n)) {
+      *fill_why = system_reason(CHANGED);
+      return -1;
+    }
+    // The patched bytes where this window meets the area.
+    const std::uint64_t lo = at > start ? at : start;
+    const std::uint64_t to = at + n;
+    const std::uint64_t hi = to < end ? to : end;
+    if (lo < hi) {
+      std::memcpy(bytes + (lo - at), plan.after.data() + (lo - start),
+                  static_cast<std::size_t>(hi - lo));
+    }
+    return 0;
+  };
+  // The patched range is written even where the image has a hole.
+  contents.data = [&](std::uint64_t at) {
+    if (at >= start && at < end) return at;
+    auto next = static_cast<std::uint64_t>(
+        next_data(image, static_cast<std::int64_t>(at), sized));
+    if (at < start && next > start) next = start;
+    return next;
+  };
+  contents.hole = [&](std::uint64_t at) {
+    auto next = static_cast<std::uint64_t>(
+        next_hole(image, static_cast<std::int64_t>(at), sized));
+    if (at < end && next >= start && next < end) next = end;
+    return next;
+  };
   std::string text;
-  const int rc = write_new_file(
-      output, static_cast<std::uint64_t>(plan.area.file_size),
-      [&](std::uint64_t at, unsigned char* bytes, std::size_t n,
-          std::string* fill_why) {
-        const auto from = static_cast<Offset>(at);
-        errno = 0;
-        if (ops.read_at(image, from, bytes, n) != static_cast<long>(n)) {
-          *fill_why = system_reason(CHANGED);
-          return -1;
-        }
-        // The patched bytes where this window meets the area.
-        const Offset lo = from > start ? from : start;
-        const Offset to = from + static_cast<Offset>(n);
-        const Offset hi = to < end ? to : end;
-        if (lo < hi) {
-          std::memcpy(bytes + (lo - from), plan.after.data() + (lo - start),
-                      static_cast<std::size_t>(hi - lo));
-        }
-        return 0;
-      },
-      &text);
+  const NewFileResult result = write_new_file(output, contents, &text);
   std::fclose(image);
-  if (rc != 0) return failure(report, text);
-  report.state = plan.before == plan.after ? "already" : "patched";
+  // A reason about the image names the image; one about the copy, the copy.
+  report.about_copy = result != NEW_FILE_SOURCE_FAILED;
+  if (result != NEW_FILE_DONE) return failure(report, text);
+  // "already" would say that nothing was written.
+  report.state = plan.before == plan.after ? "copied" : "patched";
   return report;
 }
 
@@ -369,8 +453,7 @@ PatchReport patch_image(const char* path, const DriverFile& driver,
     report.state = "already";
     return report;
   }
-  // A signal now waits until the image is finished and its line written
-  // (run_patch lets it in).
+  // A signal now waits until the image is finished: synced, or put back.
   hold_signals();
   const EditResult result =
       apply_edit(session.writer, changed_range(plan), ops);
@@ -393,8 +476,10 @@ PatchReport patch_image(const char* path, const DriverFile& driver,
              "not as it was";
       break;
   }
-  // Synced (or put back): the close cannot change that.
+  // Synced (or put back): the close cannot change that. A signal that came
+  // meanwhile ends the run here; its line may never be written.
   end_edit(&session, ops);
+  release_signals();
   if (result != EDIT_DONE) return failure(report, text);
   report.state = "patched";
   return report;
@@ -435,18 +520,25 @@ PatchReport extract_image(const char* path, const char* driver_path,
   std::fclose(image);
   std::vector<unsigned char> out(length);
   extract_driver(bytes.data(), carried, out.data());
+  Contents contents;
+  contents.size = length;
+  contents.permissions_of = nullptr;
+  contents.fill = [&](std::uint64_t at, unsigned char* window, std::size_t n,
+                      std::string*) {
+    std::memcpy(window, out.data() + at, n);
+    return 0;
+  };
+  contents.data = [](std::uint64_t at) { return at; };
+  contents.hole = [length](std::uint64_t) {
+    return static_cast<std::uint64_t>(length);
+  };
   std::string text;
-  const int rc = write_new_file(
-      driver_path, length,
-      [&](std::uint64_t at, unsigned char* window, std::size_t n,
-          std::string*) {
-        std::memcpy(window, out.data() + at, n);
-        return 0;
-      },
-      &text);
+  const NewFileResult result = write_new_file(driver_path, contents, &text);
   report.driver = report.was;
   report.has_driver = true;
-  if (rc != 0) return failure(report, "the driver file: " + text);
+  if (result != NEW_FILE_DONE) {
+    return failure(report, "the driver file: " + text);
+  }
   report.state = "extracted";
   return report;
 }
@@ -460,6 +552,7 @@ std::string patch_line(const std::string& name, const PatchReport& report,
   line += state + " " + quoted_name(report.driver.c_str(), terminal);
   if (state == "already") return line;
   line += " at " + hex_offset(report.offset);
+  if (state == "copied") return line + " (the image already carried it)";
   if (state == "patched" && report.had_driver) {
     line += " (was " + quoted_name(report.was.c_str(), terminal) + ")";
   }
@@ -528,8 +621,9 @@ int run_patch(int argc, char* argv[], std::FILE* out, std::FILE* err,
             ? extract_image(path, files[1], ops, lock_wait(&notice, &wait))
             : patch_image(path, driver, options.output, ops,
                           lock_wait(&notice, &wait));
-    // A copy's line names the copy, which is what now carries the driver.
-    const char* named = options.output != nullptr ? options.output : path;
+    // A copy's line names the copy, which is what now carries the driver;
+    // a reason about the image names the image.
+    const char* named = image.about_copy ? options.output : path;
     failed = failed || std::strcmp(image.state, "error") == 0;
     neither = neither || std::strcmp(image.state, "neither") == 0;
     const std::string line =
@@ -538,8 +632,6 @@ int run_patch(int argc, char* argv[], std::FILE* out, std::FILE* err,
             : patch_line(report_name(report, named), image, report.terminal);
     const bool written =
         write_report_line(&report, line) == 0 && flush_report(&report) == 0;
-    // A signal held since the image's first write ends the run here.
-    release_signals();
     if (!written) {
       const bool last = i + 1 == files.size() || options.extract;
       return end_report(&report,

@@ -35,21 +35,23 @@ int load_driver(const char* path, DriverFile* driver, std::string* why);
 
 // What became of one image.
 struct PatchReport {
-  // "patched", "already", "neither", "extracted" or "error".
+  // "patched", "already", "copied" (--output of an image that already
+  // carried the driver), "neither", "extracted" or "error".
   const char* state;
   std::string error;   // why, for "error"
   std::string driver;  // the driver's name in the area after the run
   bool has_driver;
   std::string was;  // the name of the driver that was replaced
   bool had_driver;
-  Offset offset;  // the DLDI area's, or NOT_FOUND
+  Offset offset;    // the DLDI area's, or NOT_FOUND
+  bool about_copy;  // the line is about the --output copy, not the image
 };
 
 // Puts `driver` into the image at `path` (UTF-8), in place; or, when
 // `output` is given, into a new file there, a copy of the image, which is
 // then only read. An image that already carries exactly those bytes is
-// never opened for writing. From the first write on, signals are held: the
-// caller lets them in once the image's line is written.
+// never opened for writing. Signals are held while its bytes change, and a
+// signal that came meanwhile ends the run before the image's line.
 PatchReport patch_image(const char* path, const DriverFile& driver,
                         const char* output,
                         const ImageOps& ops = PLATFORM_IMAGE_OPS,

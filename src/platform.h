@@ -86,21 +86,63 @@ int relock_image_to_write(std::FILE* image, std::FILE* writer,
                           const LockWait* wait = nullptr);
 
 // Hold back the signals that would end the run (^C, SIGTERM, SIGHUP and the
-// like; on Windows the console's ^C, ^Break and close) from the first write
-// of an image until it is finished, synced or put back, and its line is
-// written. A signal that came meanwhile then ends the run as it would have
-// (with its usual status). SIGKILL cannot be held.
+// like; on Windows the console's ^C, ^Break and close) while an image's
+// bytes change: from its first write until it is finished, synced or put
+// back. Never while a line waits to be written: a run whose output a full
+// pipe or a stopped terminal holds must still end when asked. A signal that
+// came meanwhile ends the run as soon as they are let in (with its usual
+// status). SIGKILL cannot be held.
 void hold_signals();
 void release_signals();
 
-// Makes a new file at `path` (UTF-8) for writing, never over one that is
-// there: an existing name fails ("File exists"), and so does anything on
-// the way that is not a folder. When it fails, `*reason` is set to why.
-std::FILE* create_new_file(const char* path, const char** reason);
+// Whether the image's path still names the file that `image` is open on
+// (the same device and inode; on Windows the same volume and file index):
+// another program may have put a new file in its place while the run
+// waited for the lock. False when the path names nothing, or cannot be
+// looked at.
+bool names_open_file(std::FILE* image, const char* path);
 
-// Removes the file at `path`: what create_new_file made, when what was to
-// be written there could not be. Returns 0, or -1.
-int remove_file(const char* path);
+// A new file is made under a temporary name beside `path` (in its folder),
+// and given its name only once it is whole: a run that fails or is ended
+// by a signal leaves nothing under that name, nor the temporary file.
+struct NewFile {
+  std::FILE* stream;
+  char temporary[4096 + 64];  // its name until it is given `path`
+};
+
+// Makes the temporary file for `path` (UTF-8). A name that is there already
+// fails at once ("File exists"), and so does anything on the way that is
+// not a folder. Until finish_new_file or drop_new_file, a signal that ends
+// the run removes it first. Returns 0, or -1 with `*reason` set and
+// nothing made.
+int start_new_file(const char* path, NewFile* file, const char** reason);
+
+// Gives the new file the permission bits of `source` (an open file).
+// Returns 0, or -1.
+int copy_permissions(std::FILE* source, NewFile* file);
+
+// Sets the new file's size, so that what is never written stays a hole.
+// Returns 0, or -1.
+int size_new_file(NewFile* file, std::int64_t size);
+
+// Syncs and closes the new file, then gives it the name `path`, never over
+// a file that appeared there meanwhile ("File exists"). Signals are held
+// for the rename alone. Returns 0; or -1 with `*reason` set, the stream
+// closed and the file still under its temporary name (drop_new_file
+// removes it).
+int finish_new_file(NewFile* file, const char* path, const char** reason);
+
+// Closes the stream if it is open and removes the temporary file. Returns
+// 0, or -1 when it could not be removed (errno says why).
+int drop_new_file(NewFile* file);
+
+// Where the data of the open file `stream` goes on at or after `offset`,
+// and where the hole after it starts: holes are kept in a copy. Without a
+// way to tell, the whole file is data. Return `size` when there is none.
+std::int64_t next_data(std::FILE* stream, std::int64_t offset,
+                       std::int64_t size);
+std::int64_t next_hole(std::FILE* stream, std::int64_t offset,
+                       std::int64_t size);
 
 // 64-bit fseek and ftell: images of 2 GiB and more are normal.
 int seek_image(std::FILE* stream, std::int64_t offset, int whence);

@@ -19,7 +19,8 @@ const char NOT_REGULAR[] = "not a regular file";
 const char CHANGED[] = "the file changed while it was read";
 
 // A call interrupted by a signal is made again, a bounded number of times:
-// sigflip installs no handler, so an endless run of them is a fault.
+// sigflip's only handler ends the run, so an endless run of them is a
+// fault.
 constexpr int RETRIES = 100;
 
 bool interrupted(int* tries) { return errno == EINTR && ++*tries < RETRIES; }
@@ -358,17 +359,82 @@ namespace {
 sigset_t signals_before;
 bool holding = false;
 
+// The signals held while bytes change: all but the faults that the code
+// itself raises, which cannot wait.
+void held_set(sigset_t* held) {
+  sigfillset(held);
+  for (const int fault :
+       {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGABRT, SIGSYS}) {
+    sigdelset(held, fault);
+  }
+}
+
+// The temporary name of a new file not yet whole, which a signal that ends
+// the run removes first; null when there is none.
+const char* volatile unfinished = nullptr;
+
+// The signals that end a run by default, and that it catches while a new
+// file is unfinished (those the run was started with ignored stay so).
+const int ENDING[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM,   SIGALRM,
+                      SIGUSR1, SIGUSR2, SIGPROF, SIGVTALRM, SIGXCPU};
+bool catching = false;
+
+// Removes the unfinished file, then lets the signal end the run as it
+// would have, with its usual status: what it does is only what is safe in
+// a handler.
+void end_by_signal(int number) {
+  const char* name = unfinished;
+  if (name != nullptr) unlink(name);
+  struct sigaction plain {};
+  plain.sa_handler = SIG_DFL;
+  sigemptyset(&plain.sa_mask);
+  sigaction(number, &plain, nullptr);
+  raise(number);
+  sigset_t one;
+  sigemptyset(&one);
+  sigaddset(&one, number);
+  sigprocmask(SIG_UNBLOCK, &one, nullptr);
+}
+
+void catch_ending_signals() {
+  if (catching) return;
+  catching = true;
+  struct sigaction action {};
+  action.sa_handler = end_by_signal;
+  sigemptyset(&action.sa_mask);
+  for (const int number : ENDING) sigaddset(&action.sa_mask, number);
+  for (const int number : ENDING) {
+    struct sigaction now {};
+    if (sigaction(number, nullptr, &now) != 0 || now.sa_handler != SIG_DFL) {
+      continue;
+    }
+    sigaction(number, &action, nullptr);
+  }
+}
+
+// A short hold of its own, which nests inside hold_signals.
+struct ShortHold {
+  sigset_t before;
+  bool held;
+};
+
+void hold_briefly(ShortHold* hold) {
+  sigset_t all;
+  held_set(&all);
+  hold->held = sigprocmask(SIG_BLOCK, &all, &hold->before) == 0;
+}
+
+void end_brief_hold(ShortHold* hold) {
+  if (hold->held) sigprocmask(SIG_SETMASK, &hold->before, nullptr);
+  hold->held = false;
+}
+
 }  // namespace
 
 void hold_signals() {
   if (holding) return;
   sigset_t held;
-  sigfillset(&held);
-  // The faults that the code itself raises cannot wait.
-  for (const int fault :
-       {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGABRT, SIGSYS}) {
-    sigdelset(&held, fault);
-  }
+  held_set(&held);
   if (sigprocmask(SIG_BLOCK, &held, &signals_before) == 0) holding = true;
 }
 
@@ -379,17 +445,181 @@ void release_signals() {
   sigprocmask(SIG_SETMASK, &signals_before, nullptr);
 }
 
-std::FILE* create_new_file(const char* path, const char** reason) {
-  const int fd =
-      open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    *reason = std::strerror(errno);
-    return nullptr;
-  }
-  return stream_of(fd, "wb", reason);
+bool names_open_file(std::FILE* image, const char* path) {
+  struct stat open_file {};
+  struct stat named {};
+  const int fd = fileno(image);
+  return fd >= 0 && fstat(fd, &open_file) == 0 && stat(path, &named) == 0 &&
+         open_file.st_dev == named.st_dev && open_file.st_ino == named.st_ino;
 }
 
-int remove_file(const char* path) { return unlink(path) == 0 ? 0 : -1; }
+namespace {
+
+// The folder part of `path`, with its slash ("" for the current folder).
+std::size_t folder_length(const char* path) {
+  const char* slash = std::strrchr(path, '/');
+  return slash == nullptr ? 0 : static_cast<std::size_t>(slash - path) + 1;
+}
+
+}  // namespace
+
+int start_new_file(const char* path, NewFile* file, const char** reason) {
+  file->stream = nullptr;
+  file->temporary[0] = '\0';
+  // A name that is there already is refused before anything is written,
+  // not only at the rename after a long copy.
+  struct stat st {};
+  if (path[0] == '\0') {
+    *reason = std::strerror(ENOENT);
+    return -1;
+  }
+  if (lstat(path, &st) == 0) {
+    *reason = std::strerror(EEXIST);
+    return -1;
+  }
+  if (errno != ENOENT) {
+    *reason = std::strerror(errno);
+    return -1;
+  }
+  const std::size_t folder = folder_length(path);
+  if (folder + 40 > sizeof file->temporary) {
+    *reason = std::strerror(ENAMETOOLONG);
+    return -1;
+  }
+  catch_ending_signals();
+  static unsigned made = 0;
+  int fd = -1;
+  for (int tries = 0; fd < 0 && tries < RETRIES; ++tries) {
+    std::memcpy(file->temporary, path, folder);
+    std::snprintf(file->temporary + folder, sizeof file->temporary - folder,
+                  ".sigflip-%ld-%u.tmp", static_cast<long>(getpid()), made++);
+    // Held from the making until the handler knows the name, so that no
+    // signal comes between them.
+    ShortHold hold;
+    hold_briefly(&hold);
+    fd = open(file->temporary, O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC,
+              0666);
+    const int error = errno;
+    if (fd >= 0) unfinished = file->temporary;
+    end_brief_hold(&hold);
+    errno = error;
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    *reason = std::strerror(errno);
+    file->temporary[0] = '\0';
+    return -1;
+  }
+  file->stream = stream_of(fd, "r+b", reason);
+  if (file->stream == nullptr) {
+    drop_new_file(file);
+    return -1;
+  }
+  return 0;
+}
+
+int copy_permissions(std::FILE* source, NewFile* file) {
+  struct stat st {};
+  if (fstat(fileno(source), &st) != 0) return -1;
+  return fchmod(fileno(file->stream), st.st_mode & 0777) == 0 ? 0 : -1;
+}
+
+int size_new_file(NewFile* file, std::int64_t size) {
+  int tries = 0;
+  while (ftruncate(fileno(file->stream), static_cast<off_t>(size)) != 0) {
+    if (!interrupted(&tries)) return -1;
+  }
+  return 0;
+}
+
+namespace {
+
+// Renames without replacing: the system's own call where it has one, else
+// a second link and the temporary one removed.
+int rename_no_replace(const char* from, const char* to) {
+#if defined(__linux__) && defined(RENAME_NOREPLACE)
+  if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return -1;
+#endif
+  if (link(from, to) != 0) return -1;
+  // Named now, the file is whole whatever the removal says; a temporary
+  // name left beside it is only another name of that same file.
+  unlink(from);
+  return 0;
+}
+
+}  // namespace
+
+int finish_new_file(NewFile* file, const char* path, const char** reason) {
+  errno = 0;
+  const int synced = sync_image(file->stream);
+  const int error = errno;
+  const int closed = std::fclose(file->stream);
+  file->stream = nullptr;
+  if (synced != 0) {
+    *reason = std::strerror(error != 0 ? error : EIO);
+    return -1;
+  }
+  if (closed != 0) {
+    *reason = std::strerror(errno);
+    return -1;
+  }
+  ShortHold hold;
+  hold_briefly(&hold);
+  const int rc = rename_no_replace(file->temporary, path);
+  const int rename_error = errno;
+  if (rc == 0) {
+    unfinished = nullptr;
+    file->temporary[0] = '\0';
+  }
+  end_brief_hold(&hold);
+  if (rc != 0) *reason = std::strerror(rename_error);
+  return rc;
+}
+
+int drop_new_file(NewFile* file) {
+  if (file->stream != nullptr) std::fclose(file->stream);
+  file->stream = nullptr;
+  if (file->temporary[0] == '\0') return 0;
+  ShortHold hold;
+  hold_briefly(&hold);
+  int rc;
+  int tries = 0;
+  do {
+    rc = unlink(file->temporary);
+  } while (rc != 0 && interrupted(&tries));
+  const int error = errno;
+  unfinished = nullptr;
+  end_brief_hold(&hold);
+  errno = error;
+  if (rc != 0 && error == ENOENT) return 0;
+  return rc == 0 ? 0 : -1;
+}
+
+std::int64_t next_data(std::FILE* stream, std::int64_t offset,
+                       std::int64_t size) {
+#if defined(SEEK_DATA)
+  const off_t at = lseek(fileno(stream), static_cast<off_t>(offset), SEEK_DATA);
+  if (at >= 0) return at < size ? static_cast<std::int64_t>(at) : size;
+  if (errno == ENXIO) return size;
+#else
+  (void)stream;
+  (void)size;
+#endif
+  return offset;
+}
+
+std::int64_t next_hole(std::FILE* stream, std::int64_t offset,
+                       std::int64_t size) {
+#if defined(SEEK_HOLE)
+  const off_t at = lseek(fileno(stream), static_cast<off_t>(offset), SEEK_HOLE);
+  if (at >= 0) return at < size ? static_cast<std::int64_t>(at) : size;
+#else
+  (void)stream;
+  (void)offset;
+#endif
+  return size;
+}
 
 int seek_image(std::FILE* stream, std::int64_t offset, int whence) {
   return fseeko(stream, static_cast<off_t>(offset), whence);

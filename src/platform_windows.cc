@@ -255,24 +255,36 @@ namespace {
 
 // The console's events come on a thread of their own. While an image is
 // being edited, the handler waits there until the edit is finished and
-// then lets the event end the run as it would have.
+// then lets the event end the run as it would have; a new file not yet
+// whole is removed first.
 volatile LONG holding = 0;
 volatile LONG held = 0;
 bool handler_installed = false;
+// The temporary name of a new file not yet whole; null when there is none.
+const char* volatile unfinished = nullptr;
 
 BOOL WINAPI hold_console_event(DWORD) {
-  if (InterlockedCompareExchange(&holding, 1, 1) == 0) return FALSE;
-  InterlockedExchange(&held, 1);
-  while (InterlockedCompareExchange(&holding, 1, 1) != 0) Sleep(5);
+  if (InterlockedCompareExchange(&holding, 1, 1) != 0) {
+    InterlockedExchange(&held, 1);
+    while (InterlockedCompareExchange(&holding, 1, 1) != 0) Sleep(5);
+  }
+  // Opened with FILE_SHARE_DELETE, it goes once the run's handle is
+  // closed, when the process ends.
+  const char* name = unfinished;
+  if (name != nullptr) DeleteFileW(wide_from_utf8(name).c_str());
   return FALSE;
+}
+
+void install_handler() {
+  if (!handler_installed) {
+    handler_installed = SetConsoleCtrlHandler(hold_console_event, TRUE) != 0;
+  }
 }
 
 }  // namespace
 
 void hold_signals() {
-  if (!handler_installed) {
-    handler_installed = SetConsoleCtrlHandler(hold_console_event, TRUE) != 0;
-  }
+  install_handler();
   InterlockedExchange(&holding, 1);
 }
 
@@ -285,59 +297,188 @@ void release_signals() {
   }
 }
 
-std::FILE* create_new_file(const char* path, const char** reason) {
-  const std::wstring name = wide_from_utf8(path);
-  // CREATE_NEW fails when the name is there, as O_EXCL does (the C
-  // library's own "x" mode is not there on every Windows).
-  const HANDLE handle =
-      CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
-                  nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) {
-    switch (GetLastError()) {
-      case ERROR_FILE_EXISTS:
-      case ERROR_ALREADY_EXISTS:
-        *reason = std::strerror(EEXIST);
-        break;
-      case ERROR_PATH_NOT_FOUND:
-      case ERROR_FILE_NOT_FOUND:
-      case ERROR_INVALID_NAME:
-        *reason = std::strerror(ENOENT);
-        break;
-      case ERROR_ACCESS_DENIED:
-      case ERROR_WRITE_PROTECT:
-        *reason = std::strerror(EACCES);
-        break;
-      case ERROR_DISK_FULL:
-        *reason = std::strerror(ENOSPC);
-        break;
-      default:
-        *reason = "the file could not be made";
-        break;
+namespace {
+
+bool file_id(HANDLE handle, BY_HANDLE_FILE_INFORMATION* info) {
+  return handle != INVALID_HANDLE_VALUE &&
+         GetFileInformationByHandle(handle, info) != 0;
+}
+
+const char* reason_of(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+      return std::strerror(EEXIST);
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+      return std::strerror(ENOENT);
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+    case ERROR_SHARING_VIOLATION:
+      return std::strerror(EACCES);
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return std::strerror(ENOSPC);
+    default:
+      return "the file could not be made";
+  }
+}
+
+}  // namespace
+
+bool names_open_file(std::FILE* image, const char* path) {
+  BY_HANDLE_FILE_INFORMATION open_file{};
+  if (!file_id(image_handle(image), &open_file)) return false;
+  // Opened for no access, it disturbs no one, whatever the name holds now.
+  const HANDLE named =
+      CreateFileW(wide_from_utf8(path).c_str(), FILE_READ_ATTRIBUTES,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  BY_HANDLE_FILE_INFORMATION now{};
+  const bool same =
+      file_id(named, &now) &&
+      now.dwVolumeSerialNumber == open_file.dwVolumeSerialNumber &&
+      now.nFileIndexHigh == open_file.nFileIndexHigh &&
+      now.nFileIndexLow == open_file.nFileIndexLow;
+  if (named != INVALID_HANDLE_VALUE) CloseHandle(named);
+  return same;
+}
+
+int start_new_file(const char* path, NewFile* file, const char** reason) {
+  file->stream = nullptr;
+  file->temporary[0] = '\0';
+  const std::wstring target = wide_from_utf8(path);
+  // A name that is there already is refused before anything is written.
+  if (path[0] == '\0') {
+    *reason = std::strerror(ENOENT);
+    return -1;
+  }
+  if (GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES) {
+    *reason = std::strerror(EEXIST);
+    return -1;
+  }
+  const DWORD looked = GetLastError();
+  if (looked != ERROR_FILE_NOT_FOUND) {
+    *reason = reason_of(looked);
+    return -1;
+  }
+  const char* slash = std::strrchr(path, '\\');
+  const char* forward = std::strrchr(path, '/');
+  if (forward != nullptr && (slash == nullptr || forward > slash)) {
+    slash = forward;
+  }
+  std::size_t folder = slash == nullptr ? 0 : slash - path + 1;
+  if (folder == 0 && path[0] != '\0' && path[1] == ':') folder = 2;
+  if (folder + 40 > sizeof file->temporary) {
+    *reason = std::strerror(ENAMETOOLONG);
+    return -1;
+  }
+  install_handler();
+  static unsigned made = 0;
+  HANDLE handle = INVALID_HANDLE_VALUE;
+  DWORD error = 0;
+  for (int tries = 0; handle == INVALID_HANDLE_VALUE && tries < 100; ++tries) {
+    std::memcpy(file->temporary, path, folder);
+    std::snprintf(file->temporary + folder, sizeof file->temporary - folder,
+                  ".sigflip-%lu-%u.tmp", GetCurrentProcessId(), made++);
+    // Held from the making until the handler knows the name.
+    const LONG was = InterlockedExchange(&holding, 1);
+    handle = CreateFileW(wide_from_utf8(file->temporary).c_str(),
+                         GENERIC_READ | GENERIC_WRITE,
+                         FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                         CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    error = GetLastError();
+    if (handle != INVALID_HANDLE_VALUE) unfinished = file->temporary;
+    if (was == 0) release_signals();
+    if (handle == INVALID_HANDLE_VALUE && error != ERROR_FILE_EXISTS &&
+        error != ERROR_ALREADY_EXISTS) {
+      break;
     }
-    return nullptr;
+  }
+  if (handle == INVALID_HANDLE_VALUE) {
+    *reason = reason_of(error);
+    file->temporary[0] = '\0';
+    return -1;
   }
   const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY);
   if (fd < 0) {
     *reason = std::strerror(errno);
     CloseHandle(handle);
-    return nullptr;
+    drop_new_file(file);
+    return -1;
   }
-  std::FILE* stream = _fdopen(fd, "wb");
-  if (stream == nullptr) {
+  file->stream = _fdopen(fd, "r+b");
+  if (file->stream == nullptr) {
     *reason = std::strerror(errno);
     _close(fd);
-    return nullptr;
+    drop_new_file(file);
+    return -1;
   }
-  if (std::setvbuf(stream, nullptr, _IONBF, 0) != 0) {
+  if (std::setvbuf(file->stream, nullptr, _IONBF, 0) != 0) {
     *reason = std::strerror(errno);
-    std::fclose(stream);
-    return nullptr;
+    drop_new_file(file);
+    return -1;
   }
-  return stream;
+  return 0;
 }
 
-int remove_file(const char* path) {
-  return _wremove(wide_from_utf8(path).c_str()) == 0 ? 0 : -1;
+// Windows files have no Unix permission bits to keep.
+int copy_permissions(std::FILE*, NewFile*) { return 0; }
+
+int size_new_file(NewFile* file, std::int64_t size) {
+  return _chsize_s(_fileno(file->stream), size) == 0 ? 0 : -1;
+}
+
+int finish_new_file(NewFile* file, const char* path, const char** reason) {
+  const int synced = sync_image(file->stream);
+  const int closed = std::fclose(file->stream);
+  file->stream = nullptr;
+  if (synced != 0 || closed != 0) {
+    *reason = synced != 0 ? "the file could not be synced"
+                          : "the file could not be closed";
+    return -1;
+  }
+  const LONG was = InterlockedExchange(&holding, 1);
+  // Without MOVEFILE_REPLACE_EXISTING: a file that appeared meanwhile is
+  // kept.
+  const BOOL moved =
+      MoveFileExW(wide_from_utf8(file->temporary).c_str(),
+                  wide_from_utf8(path).c_str(), MOVEFILE_WRITE_THROUGH);
+  const DWORD error = GetLastError();
+  if (moved != 0) {
+    unfinished = nullptr;
+    file->temporary[0] = '\0';
+  }
+  if (was == 0) release_signals();
+  if (moved == 0) {
+    *reason = reason_of(error);
+    return -1;
+  }
+  return 0;
+}
+
+int drop_new_file(NewFile* file) {
+  if (file->stream != nullptr) std::fclose(file->stream);
+  file->stream = nullptr;
+  if (file->temporary[0] == '\0') return 0;
+  const LONG was = InterlockedExchange(&holding, 1);
+  const BOOL removed = DeleteFileW(wide_from_utf8(file->temporary).c_str());
+  const DWORD error = GetLastError();
+  unfinished = nullptr;
+  if (was == 0) release_signals();
+  if (removed != 0 || error == ERROR_FILE_NOT_FOUND) return 0;
+  errno = error == ERROR_ACCESS_DENIED ? EACCES : EIO;
+  return -1;
+}
+
+// No holes are looked for: the copy is whole data.
+std::int64_t next_data(std::FILE*, std::int64_t offset, std::int64_t) {
+  return offset;
+}
+
+std::int64_t next_hole(std::FILE*, std::int64_t, std::int64_t size) {
+  return size;
 }
 
 int seek_image(std::FILE* stream, std::int64_t offset, int whence) {

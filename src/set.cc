@@ -194,8 +194,8 @@ SetReport set_image(const char* path, bool disable, const ImageOps& ops,
     return left_as_it_is(report, plan);
   }
   // A signal now would leave some signatures edited and others not: it
-  // waits until the image is finished and its line written (run_set lets
-  // it in).
+  // waits until the image is finished (synced, or put back), and then ends
+  // the run before the image's line.
   hold_signals();
   Edit edits[SET_MAX_EDITS];
   const std::size_t count = plan.count;
@@ -215,10 +215,12 @@ SetReport set_image(const char* path, bool disable, const ImageOps& ops,
           text + "; putting back what was written failed too", ops);
     }
     end_edit(&session, ops);
+    release_signals();
     return undone ? failure(report, text) : report;
   }
   // Synced: the close cannot take the edits back.
   end_edit(&session, ops);
+  release_signals();
   report.state = disable ? "disabled" : "enabled";
   report.changed = true;
   report.count = count;
@@ -315,8 +317,6 @@ int run_set(int argc, char* argv[], std::FILE* out, std::FILE* err,
     // images left are not in the asked state as far as anyone knows.
     const bool written =
         write_report_line(&report, line) == 0 && flush_report(&report) == 0;
-    // A signal held since the image's first write ends the run here.
-    release_signals();
     if (!written) {
       const bool last = i + 1 == words.size();
       return end_report(&report,

@@ -22,6 +22,9 @@ const char DISABLING[] = "Disabling DLDI in %s ";
 const char ENABLING[] = "Enabling DLDI in %s ";
 const char CHANGED[] = "ERROR: Input file changed while it was read: %s\n";
 const char NOT_FOUND_MESSAGE[] = "ERROR: You shouldn't see this. :) \n";
+// How many times a run starts again on a new file put at the name while it
+// waited for the lock, before it gives up.
+constexpr int REPLACED_TRIES = 8;
 const char WAITING[] =
     "Waiting for another program to release input file: %s\n";
 
@@ -96,9 +99,24 @@ int toggle_image(std::FILE* image, const char* path, std::FILE* out,
   start_signature_scan(&scan);
   Waiting waiting{err, path};
   const LockWait wait{say_waiting, &waiting};
-  if (lock_image(image, is_terminal(err) ? &wait : nullptr) !=
-      IMAGE_LOCK_EXCLUSIVE) {
-    return give_up(image, ops, nullptr, err, LOCK_FAILED, path, EXIT_IO_FAILED);
+  for (int tries = 0;; ++tries) {
+    if (lock_image(image, is_terminal(err) ? &wait : nullptr) !=
+        IMAGE_LOCK_EXCLUSIVE) {
+      return give_up(image, ops, nullptr, err, LOCK_FAILED, path,
+                     EXIT_IO_FAILED);
+    }
+    // Another program may have put a new file at the name while the lock
+    // was waited for: that one is toggled, never the file no longer named.
+    if (names_open_file(image, path)) break;
+    if (tries == REPLACED_TRIES) {
+      return give_up(image, ops, nullptr, err, CHANGED, path, EXIT_IO_FAILED);
+    }
+    ops.close(image);
+    image = open_image(path);
+    if (image == nullptr) {
+      say(err, OPEN_FAILED, path);
+      return EXIT_IO_FAILED;
+    }
   }
   if (scan_stream(image, &scan, DEFAULT_WINDOW) != 0) {
     return give_up(image, ops, nullptr, err, READ_FAILED, path, EXIT_IO_FAILED);
@@ -109,15 +127,16 @@ int toggle_image(std::FILE* image, const char* path, std::FILE* out,
                    EXIT_NOT_FOUND);
   }
   say(out, toggle.disables ? DISABLING : ENABLING, path);
-  // From the write until its line is finished, ^C and the like wait: the
-  // transcript then tells what the image holds.
+  // While the bytes change, ^C and the like wait; one that came meanwhile
+  // ends the run right after, before the dots, so that a terminal paused
+  // with ^S or a full pipe never keeps a run from ending.
   hold_signals();
+  const EditResult result = apply_edit(image, signature_edit(toggle), ops);
+  release_signals();
   const char* failure = nullptr;
-  switch (apply_edit(image, signature_edit(toggle), ops)) {
+  switch (result) {
     case EDIT_DONE:
-      // Only now the dots: a terminal paused with ^S or a full pipe may
-      // hold them as long as it likes, and the image is already safe on
-      // the disk.
+      // Only now the dots: the image is already safe on the disk.
       for (int i = 0; i < 4; ++i) say(out, ".");
       break;
     case EDIT_READ_FAILED:
@@ -132,16 +151,12 @@ int toggle_image(std::FILE* image, const char* path, std::FILE* out,
       break;
   }
   if (failure != nullptr) {
-    const int status =
-        give_up(image, ops, out, err, failure, path, EXIT_IO_FAILED);
-    release_signals();
-    return status;
+    return give_up(image, ops, out, err, failure, path, EXIT_IO_FAILED);
   }
   // The sync has put the toggle on the disk, so it stands whatever the close
   // says: a failure here would make a script toggle it back.
   ops.close(image);
   say(out, "done.\n");
-  release_signals();
   return EXIT_TOGGLED;
 }
 

@@ -194,10 +194,17 @@ write(1, "done.\n", 6) = 6' "$(calls trace.txt)"
   strace -qq -e trace=read,flock -o trace.txt "$SIGFLIP" unread.nds >/dev/null 2>&1
   check "neither form: bytes read" $((3 * 1024 * 1024 + 5)) \
     "$(calls trace.txt | awk -F' = ' '/^read\(FD,/ {n += $NF} END {print n + 0}')"
-  for fault in pwrite64:error=ENOSPC pwrite64:retval=2 fsync:error=EIO; do
+  # A file-size limit at 4 KiB cuts the write short for real (two of its
+  # four bytes land): the write of the rest then fails, and both are put
+  # back.
+  for fault in pwrite64:error=ENOSPC size-limit fsync:error=EIO; do
     image injected.nds 5000 4094
     cp injected.nds injected.orig
-    strace -qq -o /dev/null -e inject=$fault "$SIGFLIP" injected.nds >out.txt 2>err.txt
+    if [[ $fault == size-limit ]]; then
+      (ulimit -f 4 && exec "$SIGFLIP" injected.nds) >out.txt 2>err.txt
+    else
+      strace -qq -o /dev/null -e inject=$fault "$SIGFLIP" injected.nds >out.txt 2>err.txt
+    fi
     status=$?
     check "injected $fault: run" \
       "1|$BANNER
@@ -246,12 +253,12 @@ x|ERROR: Failed to write input file: injected.nds" \
   check "no flock, overlapping runs" "0 0 Disabling Enabling|$(hex norace.orig)" \
     "$? $s2 $(cat race1.out race2.out | grep -o '[A-Z][a-z]*abling' | tr '\n' ' ' | sed 's/ $//')|$(hex norace.nds)"
 
-  # A signal that comes between the write and its sync waits: the sync, the
-  # dots and "done." come first, and then the run ends as the signal ends it.
+  # A signal that comes between the write and its sync waits for the sync,
+  # and then ends the run as it would have, before the dots.
   image held.nds 5000 4094
   (strace -qq -o /dev/null -e inject=pwrite64:signal=SIGINT "$SIGFLIP" held.nds >out.txt 2>err.txt; exit $?) 2>/dev/null
-  check "SIGINT during the write: finished, then status 130" "130|$BANNER
-Disabling DLDI in held.nds ....done.||KWEL" "$?|$(cat out.txt)|$(cat err.txt)|$(dd if=held.nds bs=1 skip=4094 count=4 status=none)"
+  check "SIGINT during the write: synced, then status 130" "130|$BANNER
+Disabling DLDI in held.nds ||KWEL" "$?|$(cat out.txt)|$(cat err.txt)|$(dd if=held.nds bs=1 skip=4094 count=4 status=none)"
 
   # A FIFO put in the image's place while the first call on its name is held
   # is never opened: its writer stays blocked, and the status tells the

@@ -123,6 +123,49 @@ printf 'mine' >kept.nds
 patch_ --output kept.nds test.dldi source.nds
 check "--output: an existing file is kept" "1|kept.nds: error: File exists|mine" \
   "$status|$(cat out.txt)|$(cat kept.nds)"
+# Each line names the file it is about: a reason about IMAGE names IMAGE,
+# and a copy that was written says so, also when IMAGE already carried the
+# driver ("already" would say nothing was written). No failure leaves a
+# file under either name.
+for case in "nosuch.nds|1|nosuch.nds: error: No such file or directory" \
+  "disabled.nds|1|disabled.nds: error: the DLDI signature at 0x2000 is disabled: enable it first" \
+  "small.nds|1|small.nds: error: the driver needs 1280 bytes and the image's DLDI area has room for 512" \
+  "plain.nds|3|plain.nds: neither" \
+  "patched.nds|0|copy2.nds: copied \"Test driver\" at 0x1000 (the image already carried it)"; do
+  image=${case%%|*}
+  patch_ --output copy2.nds test.dldi "$image"
+  copy=absent
+  [[ -e copy2.nds ]] && copy=$(same copy2.nds patched.nds)
+  check "--output of $image: line, copy" "${case#*|}|$([[ $image == patched.nds ]] && echo same || echo absent)" \
+    "$status|$(cat out.txt)|$copy"
+  rm -f copy2.nds
+done
+patch_ --json --output copy2.nds test.dldi patched.nds
+check "--output of an image that already carries the driver: json" \
+  '0|{"path":"copy2.nds","state":"copied","driver":"Test driver","was":"Test driver","offset":4096,"error":null}' \
+  "$status|$(cat out.txt)"
+rm -f copy2.nds
+patch_ --json --output copy2.nds test.dldi nosuch.nds
+check "--output of a missing image: json" \
+  '1|{"path":"nosuch.nds","state":"error","driver":null,"was":null,"offset":null,"error":"No such file or directory"}' \
+  "$status|$(cat out.txt)"
+# The copy keeps the image's permission bits and its holes: a sparse image
+# gives a sparse copy (Windows has neither to keep).
+if [[ $RUNNER != *wine* ]]; then
+  cp stub.orig private.nds
+  chmod 600 private.nds
+  truncate -s 64M private.nds
+  patch_ --output private-copy.nds test.dldi private.nds
+  check "--output: line, permissions, size" "0|private-copy.nds: patched \"Test driver\" at 0x1000|600|67108864" \
+    "$status|$(cat out.txt)|$(stat -c %a private-copy.nds)|$(stat -c %s private-copy.nds)"
+  if (($(stat -c %b private.nds) * 512 < 1024 * 1024)); then
+    check "--output: a sparse image's copy is sparse" yes \
+      "$( (($(stat -c %b private-copy.nds) <= $(stat -c %b private.nds))) && echo yes)"
+  fi
+  check "--output of a sparse image: the bytes" same \
+    "$(cmp -s <(head -c 24576 private-copy.nds) patched.nds && cmp -s <(tail -c +24577 private-copy.nds) <(tail -c +24577 private.nds) && echo same)"
+  rm -f private.nds private-copy.nds
+fi
 
 # --extract: the driver back as it was linked (with the image's room), a
 # new file; a stub has none to give.
@@ -188,12 +231,11 @@ if [[ -z "$RUNNER" ]] && need strace && strace -qq -o /dev/null true 2>/dev/null
     "$(grep -E 'O_RDWR|O_WRONLY|O_CREAT|O_TRUNC|creat\(' trace.txt)"
   strace -qq -f -e trace=open,openat,openat2 -o trace.txt "$PATCH" stub.orig untouched.nds >/dev/null 2>&1
   check "not a driver: no image opened" "" "$(grep untouched.nds trace.txt)"
-  for fault in pwrite64:error=ENOSPC:when=2 pwrite64:retval=100:when=2 fsync:error=EIO:when=2; do
+  for fault in pwrite64:error=ENOSPC:when=2 fsync:error=EIO:when=2; do
     for n in 1 2 3; do cp stub.orig "many$n.nds"; done
     strace -qq -o /dev/null -e inject=$fault "$PATCH" test.dldi many1.nds many2.nds many3.nds >out.txt 2>err.txt
     status=$?
     want='No space left on device'
-    [[ $fault == *retval* ]] && want='a write stopped short'
     [[ $fault == fsync* ]] && want='Input/output error'
     check "injected $fault: lines" "1|many1.nds: patched \"Test driver\" at 0x1000
 many2.nds: error: $want
@@ -201,12 +243,135 @@ many3.nds: patched \"Test driver\" at 0x1000|" "$status|$(cat out.txt)|$(cat err
     check "injected $fault: the second as it was, the others patched" "same same same" \
       "$(same many1.nds patched.nds) $(same many2.nds stub.orig) $(same many3.nds patched.nds)"
   done
+  # A file-size limit cuts a write short for real; the write of the rest
+  # then says why, in place (put back) and for a copy (removed).
+  cp stub.orig limited.nds
+  (ulimit -f 5 && exec "$PATCH" test.dldi limited.nds) >out.txt 2>err.txt
+  check "a write cut short by a size limit, in place: line, bytes" \
+    "1|limited.nds: error: File too large|same" "$?|$(cat out.txt)|$(same limited.nds stub.orig)"
+  before=$(ls -A)
+  (ulimit -f 5 && exec "$PATCH" --output limited-copy.nds test.dldi limited.nds) >out.txt 2>err.txt
+  check "a write cut short by a size limit, a copy: line, files" \
+    "1|limited-copy.nds: error: File too large|$before" "$?|$(cat out.txt)|$(ls -A)"
+  rm -f limited.nds
+
+  # A copy or an extracted driver is whole or absent, whatever call fails:
+  # each call that makes, writes, syncs, names or removes it fails in turn,
+  # at each of its occurrences, and the run either reports it written (and
+  # it is whole) or fails, leaving no file under its name nor a temporary
+  # one beside it (a failure before the driver is read, even one of the
+  # loader's, fails the same way).
+  python3 "$MAKE_DLDI" stub big.nds 0x1000 14 $((3 * 1024 * 1024))
+  cp big.nds big.orig
+  "$PATCH" test.dldi big.orig >/dev/null
+  "$PATCH" --extract patched.nds driver.want >/dev/null
+  mkdir made
+  broken=''
+  for job in output extract; do
+    if [[ $job == output ]]; then
+      run=("$PATCH" --output made/new test.dldi big.nds) want=big.orig
+    else
+      run=("$PATCH" --extract patched.nds made/new) want=driver.want
+    fi
+    for call in openat fcntl ftruncate fchmod pwrite64 fsync close renameat2 link unlink; do
+      count=$(strace -qq -e trace=$call -o trace.txt "${run[@]}" >/dev/null 2>&1; grep -c "^$call(" trace.txt)
+      rm -f made/new
+      for ((n = 1; n <= count; ++n)); do
+        strace -qq -o /dev/null -e inject=$call:error=EIO:when=$n "${run[@]}" >out.txt 2>err.txt
+        status=$?
+        files=$(ls -A made | tr '\n' ' ')
+        if ! { [[ $status == 0 && $files == 'new ' ]] && cmp -s made/new $want; } &&
+          ! [[ $status != 0 && -z $files ]]; then
+          broken+="$job $call#$n: $status [$files] $(cat out.txt);"
+        fi
+        rm -rf made/* made/.[!.]*
+      done
+    done
+  done
+  check "copies and drivers under each failing call: whole or absent" "" "$broken"
+  # A signal that ends the run during the copy or its sync removes what was
+  # written; one during the rename waits for it, and the copy is whole.
+  for case in pwrite64:when=2:INT fsync:TERM renameat2:HUP; do
+    sig=${case##*:}
+    (strace -qq -o /dev/null -e inject=${case%:*}:signal=SIG$sig "$PATCH" --output made/new test.dldi big.nds \
+      >out.txt 2>err.txt; exit $?) 2>/dev/null
+    status=$?
+    want=''
+    [[ $case == renameat2* ]] && want=new
+    check "SIG$sig at ${case%:*} of a copy: status, files" "$((128 + $(kill -l $sig)))|$want|$want" \
+      "$status|$(ls -A made)|$([[ -e made/new ]] && cmp -s made/new big.orig && echo new)"
+    rm -rf made/* made/.[!.]*
+    (strace -qq -o /dev/null -e inject=${case%%:*}:signal=SIG$sig "$PATCH" --extract patched.nds made/new \
+      >out.txt 2>err.txt; exit $?) 2>/dev/null
+    status=$?
+    check "SIG$sig at ${case%%:*} of an extracted driver: status, files" "$((128 + $(kill -l $sig)))|$want|$want" \
+      "$status|$(ls -A made)|$([[ -e made/new ]] && cmp -s made/new driver.want && echo new)"
+    rm -rf made/* made/.[!.]*
+  done
+  # The name is given without replacing a file that appeared there meanwhile
+  # (the rename finding one, as the kernel tells it); where the system has no
+  # such rename, a second link serves, with the same refusal.
+  for case in "renameat2:error=EEXIST|1|made/new: error: File exists|" \
+    "renameat2:error=ENOSYS|0|made/new: patched \"Test driver\" at 0x1000|new" \
+    "renameat2:error=EINVAL -e inject=link:error=EEXIST|1|made/new: error: File exists|"; do
+    IFS='|' read -r faults want_status want_line want_files <<<"$case"
+    strace -qq -o /dev/null -e inject=$faults "$PATCH" --output made/new test.dldi big.nds >out.txt 2>err.txt
+    check "--output, $faults: status, line, files" "$want_status|$want_line|$want_files|$want_files" \
+      "$?|$(cat out.txt)|$(ls -A made)|$([[ -e made/new ]] && cmp -s made/new big.orig && echo new)"
+    rm -rf made/* made/.[!.]*
+  done
+  # A temporary file that cannot be removed is named in the line.
+  strace -qq -o /dev/null -e inject=pwrite64:error=ENOSPC:when=1 -e inject=unlink,unlinkat:error=EIO \
+    "$PATCH" --output made/new test.dldi big.nds >out.txt 2>err.txt
+  check "a copy that cannot be removed: line, files" \
+    "1|made/new: error: No space left on device; the unfinished file .sigflip-PID-0.tmp beside it could not be removed: Input/output error|.sigflip-PID-0.tmp" \
+    "$?|$(sed -E 's/-[0-9]+-0\.tmp/-PID-0.tmp/' out.txt)|$(ls -A made | sed -E 's/-[0-9]+-0\.tmp/-PID-0.tmp/')"
+  rm -rf made big.nds big.orig driver.want
+
   cp stub.orig held.nds
   cp stub.orig next.nds
   (strace -qq -o /dev/null -e inject=pwrite64:signal=SIGTERM "$PATCH" test.dldi held.nds next.nds >out.txt 2>err.txt; exit $?) 2>/dev/null
-  check "SIGTERM during the write: the image finished, its line, status 143, the next untouched" \
-    "143|held.nds: patched \"Test driver\" at 0x1000|same|same" \
+  check "SIGTERM during the write: the image finished, status 143 before its line, the next untouched" \
+    "143||same|same" \
     "$?|$(cat out.txt)|$(same held.nds patched.nds)|$(same next.nds stub.orig)"
+fi
+
+# A run whose line waits for a full pipe ends at once when signalled, the
+# image being patched; and one that waits for the lock while a new file is
+# renamed over the image's name patches the new one (whose line has no
+# "was"), never the old.
+if [[ -z "$RUNNER" ]]; then
+  for sig in INT TERM HUP; do
+    cp stub.orig game.nds
+    got=$(output_waits 0 $sig game.nds patched.nds "$PATCH" test.dldi game.nds)
+    check "SIG$sig while the line waits: status, what got out, the image" \
+      "$((128 + $(kill -l $sig)))|||same" "$got|$(cat err.txt)|$(same game.nds patched.nds)"
+    cp stub.orig game.nds
+    got=$(output_waits 0 $sig copy3.nds patched.nds "$PATCH" --output copy3.nds test.dldi game.nds)
+    check "SIG$sig while a copy's line waits: status, what got out, the copy" \
+      "$((128 + $(kill -l $sig)))|||same" "$got|$(cat err.txt)|$(same copy3.nds patched.nds)"
+    rm -f copy3.nds
+  done
+  if [[ -r /proc/locks ]]; then
+    for job in in-place output; do
+      cp stub.orig game.nds
+      "$PATCH" other.dldi game.nds >/dev/null
+      cp game.nds other.nds
+      ln -f game.nds old.nds
+      cp stub.orig new.nds
+      if [[ $job == in-place ]]; then
+        status=$(replaced_while_locked game.nds new.nds "$PATCH" test.dldi game.nds)
+        result=game.nds
+      else
+        status=$(replaced_while_locked game.nds new.nds "$PATCH" --output copy3.nds test.dldi game.nds)
+        result=copy3.nds
+      fi
+      check "$job: a file put at the name during the lock wait is the one read" \
+        "0|$result: patched \"Test driver\" at 0x1000||same|same" \
+        "$status|$(cat out.txt)|$(cat err.txt)|$(same $result patched.nds)|$(same old.nds other.nds)"
+      rm -f copy3.nds
+    done
+  fi
 fi
 
 finish

@@ -66,13 +66,27 @@ long second_write_fails(std::FILE* image, Offset offset,
   }
   return logged_write(image, offset, bytes, count);
 }
-// Two of the second write's four bytes land, as at a file-size limit.
+// Two of the second write's four bytes land, as on a disk that fills up;
+// the rest is written once more, and `rest` says what that finds: the disk
+// full (-1, ENOSPC), or room for one more byte (1).
+template <long rest>
 long second_write_short(std::FILE* image, Offset offset,
                         const unsigned char* bytes, std::size_t count) {
   if (g_writes + 1 == 2) {
     logged_write(image, offset, bytes, 2);
     errno = 0;
     return 2;
+  }
+  if (g_writes + 1 == 3 && rest < 0) {
+    ++g_writes;
+    g_log += "write;";
+    errno = ENOSPC;
+    return -1;
+  }
+  if (g_writes + 1 == 3) {
+    logged_write(image, offset, bytes, static_cast<std::size_t>(rest));
+    errno = 0;
+    return rest;
   }
   return logged_write(image, offset, bytes, count);
 }
@@ -156,11 +170,19 @@ const FaultCase kFaults[] = {
      kTwo,
      "read 11;write 4;sync;read 11;write;" + kFirstPutBack,
      ""},
-    {"second_write_stops_short",
-     {logged_read, second_write_short, logged_sync, logged_close},
+    // The write of the rest is what tells why the first stopped short.
+    {"second_write_stops_short_on_a_full_disk",
+     {logged_read, second_write_short<-1>, logged_sync, logged_close},
+     "rom.nds: error: " + kNoSpace,
+     kTwo,
+     "read 11;write 4;sync;read 11;write 2;write;write 2;sync;" + kFirstPutBack,
+     ""},
+    {"second_write_stops_short_twice",
+     {logged_read, second_write_short<1>, logged_sync, logged_close},
      "rom.nds: error: a write stopped short",
      kTwo,
-     "read 11;write 4;sync;read 11;write 2;write 2;sync;" + kFirstPutBack,
+     "read 11;write 4;sync;read 11;write 2;write 1;write 3;sync;" +
+         kFirstPutBack,
      ""},
     {"second_sync_fails",
      {logged_read, logged_write, second_sync_fails, logged_close},

@@ -331,6 +331,58 @@ Disabling DLDI in held.nds ....done." ;;
   done
 fi
 
+# A new file renamed over the image's name while the run waits for the
+# lock (writing a copy, then putting it in place) is the one edited: the
+# run never reports a change that the file at the name does not carry, and
+# the file it first opened is left as it was.
+if [[ -z "$RUNNER" && -r /proc/locks ]] && need python3; then
+  BANNER='=== DLDI sleepmark by Tarnwell ==='
+  for program in set sigflip info; do
+    build game.nds 4096 E256
+    build new.nds 4096 E512
+    ln -f game.nds old.nds
+    case $program in
+      set) command=("$SET" disable game.nds) want='0|game.nds: disabled 0x200' ;;
+      sigflip) command=("$SIGFLIP" game.nds) want="0|$BANNER
+Disabling DLDI in game.nds ....done." ;;
+      info) command=("$INFO" game.nds) want='0|game.nds: enabled 0x200' ;;
+    esac
+    build want.nds 4096 D512
+    [[ $program == info ]] && build want.nds 4096 E512
+    status=$(replaced_while_locked game.nds new.nds "${command[@]}")
+    check "$program: a file put at the name during the lock wait is the one read and edited" \
+      "$want||same|$(build old.want 4096 E256; hex old.want)" \
+      "$status|$(sed 's/ | .*//; s/ not a DLDI header$//' out.txt)|$(cat err.txt)|$(cmp -s want.nds game.nds && echo same)|$(hex old.nds)"
+  done
+  rm -f game.nds old.nds old.want want.nds
+fi
+
+# A signal that comes while a line waits for a full pipe, the edit being on
+# the disk, ends the run at once with its usual status; the line is never
+# written, the image is whole, and the next image is not touched.
+if [[ -z "$RUNNER" ]] && need python3; then
+  BANNER='=== DLDI sleepmark by Tarnwell ==='
+  build next.orig 4096 E256
+  for sig in INT TERM HUP; do
+    build game.nds 4096 E256
+    cp next.orig next.nds
+    build want.nds 4096 D256
+    got=$(output_waits 0 $sig game.nds want.nds "$SET" disable game.nds next.nds)
+    check "sigflip-set, SIG$sig while its line waits: status, what got out, the image, the next" \
+      "$((128 + $(kill -l $sig)))|||same|same" \
+      "$got|$(cat err.txt)|$(cmp -s want.nds game.nds && echo same)|$(cmp -s next.orig next.nds && echo same)"
+    build game.nds 4096 E256
+    # Room for the banner and the line's start, which come before the edit.
+    start="$BANNER
+Disabling DLDI in game.nds "
+    got=$(output_waits ${#start} $sig game.nds want.nds "$SIGFLIP" game.nds)
+    check "sigflip, SIG$sig while its dots wait: status, what got out, the image" \
+      "$((128 + $(kill -l $sig)))|$start||same" \
+      "$got|$(cat err.txt)|$(cmp -s want.nds game.nds && echo same)"
+  done
+  rm -f game.nds next.nds next.orig want.nds
+fi
+
 # Natively, as the system calls show it: the lock before the search and
 # until after the sync; the same file opened again for writing only when it
 # must change; the check right before each write; the line last.
@@ -395,15 +447,15 @@ write(1, "traced.nds: disabled 0x64 0xfa0\n", 32) = 32' "$(calls trace.txt)"
 one.nds: disabled 0x100||1" "$?|$(cat out.txt)|$(cat err.txt)|$(grep -c O_RDWR trace.txt)"
 
   # A signal between the edits of one image waits until the image is
-  # finished and its line written, then ends the run with its usual status;
-  # the next image is not touched.
+  # finished, then ends the run with its usual status before the image's
+  # line; the next image is not touched.
   build after.nds 4096 E256
   cp after.nds after.orig
   for sig in INT TERM HUP; do
     build nested.nds 300000 E512 E262656
     (strace -qq -o /dev/null -e inject=fsync:signal=SIG$sig:when=1 "$SET" disable nested.nds after.nds >out.txt 2>err.txt; exit $?) 2>/dev/null
     status=$?
-    check "SIG$sig between two edits" "$((128 + $(kill -l $sig)))|nested.nds: disabled 0x200 0x40200||same|$(hex after.orig)" \
+    check "SIG$sig between two edits" "$((128 + $(kill -l $sig)))|||same|$(hex after.orig)" \
       "$status|$(cat out.txt)|$(cat err.txt)|$(cmp -s want.nds nested.nds && echo same)|$(hex after.nds)"
   done
 
@@ -420,14 +472,19 @@ one.nds: disabled 0x100||1" "$?|$(cat out.txt)|$(cat err.txt)|$(grep -c O_RDWR t
     "$?|$(cat out.txt)"
 
   # A write or a sync that fails on the second of two signatures: the first
-  # is put back, and the line says why.
-  for fault in pwrite64:error=ENOSPC:when=2 pwrite64:retval=2:when=2 fsync:error=EIO:when=2; do
-    build injected.nds 5000 E100 E4000
+  # is put back, and the line says why. A file-size limit at 4 KiB cuts the
+  # second write short for real; the write of the rest tells why.
+  for fault in pwrite64:error=ENOSPC:when=2 size-limit fsync:error=EIO:when=2; do
+    build injected.nds 5000 E100 E4094
     cp injected.nds injected.orig
-    strace -qq -o /dev/null -e inject=$fault "$SET" disable injected.nds next.nds >out.txt 2>err.txt
+    if [[ $fault == size-limit ]]; then
+      (ulimit -f 4 && exec "$SET" disable injected.nds next.nds) >out.txt 2>err.txt
+    else
+      strace -qq -o /dev/null -e inject=$fault "$SET" disable injected.nds next.nds >out.txt 2>err.txt
+    fi
     status=$?
     want='No space left on device'
-    [[ $fault == *retval* ]] && want='a write stopped short'
+    [[ $fault == size-limit ]] && want='File too large'
     [[ $fault == fsync* ]] && want='Input/output error'
     check "injected $fault: run" "1|injected.nds: error: $want
 next.nds: error: No such file or directory|" "$status|$(cat out.txt)|$(cat err.txt)"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -57,11 +58,21 @@ Outcome run(const std::vector<std::string>& args) {
   });
 }
 
-// Toggles an image that is already open, as the run does after opening it.
-Outcome toggle(std::FILE* image, const std::string& path) {
-  return capture([&](std::FILE* out, std::FILE* err) {
-    return toggle_image(image, path.c_str(), out, err);
+// Toggles an image that is already open at `path`, as the run does after
+// opening it, and shows the path in what it printed as `shown`.
+Outcome toggle(std::FILE* image, const std::string& path,
+               const std::string& shown,
+               const ImageOps& ops = PLATFORM_IMAGE_OPS) {
+  Outcome r = capture([&](std::FILE* out, std::FILE* err) {
+    return toggle_image(image, path.c_str(), out, err, ops);
   });
+  for (std::string* text : {&r.out, &r.err}) {
+    for (std::size_t at = text->find(path); at != std::string::npos;
+         at = text->find(path, at + shown.size())) {
+      text->replace(at, path.size(), shown);
+    }
+  }
+  return r;
 }
 
 std::string filler(std::size_t n) {
@@ -229,7 +240,7 @@ TEST(StreamFaults, FailedReadIsReportedAndNothingWritten) {
   const std::string path = temp_path("image.nds");
   const std::string original = filler(10) + kEnabled;
   write_file(path, original);
-  const Outcome r = toggle(std::fopen(path.c_str(), "ab"), "rom.nds");
+  const Outcome r = toggle(std::fopen(path.c_str(), "ab"), path, "rom.nds");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "ERROR: Failed to read input file: rom.nds\n");
@@ -241,7 +252,7 @@ TEST(StreamFaults, FailedWriteIsReportedWithoutDone) {
   const std::string path = temp_path("image.nds");
   const std::string original = filler(10) + kEnabled;
   write_file(path, original);
-  const Outcome r = toggle(std::fopen(path.c_str(), "rb"), "rom.nds");
+  const Outcome r = toggle(std::fopen(path.c_str(), "rb"), path, "rom.nds");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "Disabling DLDI in rom.nds \n");
   EXPECT_EQ(r.err, "ERROR: Failed to write input file: rom.nds\n");
@@ -280,12 +291,21 @@ long failing_write(std::FILE*, Offset, const unsigned char*, std::size_t) {
   g_log += "write;";
   return -1;
 }
-// Two of the four bytes land, as when the disk fills up or a file-size
-// limit falls between them.
+// Two of the four bytes land, as when the disk fills up, and the write of
+// the rest finds it full; what is put back then lands whole.
+int g_writes = 0;
 long short_write(std::FILE* image, Offset offset, const unsigned char* bytes,
                  std::size_t count) {
-  return logged_write(image, offset, bytes, count < 4 ? count : 2) == -1 ? -1
-                                                                         : 2;
+  ++g_writes;
+  if (g_writes == 1) {
+    return logged_write(image, offset, bytes, 2) == -1 ? -1 : 2;
+  }
+  if (g_writes == 2) {
+    g_log += "write;";
+    errno = ENOSPC;
+    return -1;
+  }
+  return logged_write(image, offset, bytes, count);
 }
 int failing_sync(std::FILE*) {
   g_log += "sync;";
@@ -350,7 +370,7 @@ const FaultCase kFaults[] = {
      "Disabling DLDI in rom.nds \n",
      kWriteFailed,
      kOriginal,
-     "read 11;write 2;write 2;sync;close;"},
+     "read 11;write 2;write;write 2;sync;close;"},
     {"sync_fails_and_is_undone",
      {logged_read, logged_write, failing_sync, logged_close},
      "Disabling DLDI in rom.nds \n",
@@ -392,12 +412,11 @@ TEST_P(Faults, LeaveTheImageUnchangedOrToggledAndSayWhich) {
   const FaultCase& c = GetParam();
   g_image_path = temp_path("image.nds");
   g_log.clear();
+  g_writes = 0;
   write_file(g_image_path, kOriginal);
   std::FILE* image = open_image(g_image_path.c_str());
   ASSERT_NE(image, nullptr);
-  const Outcome r = capture([&](std::FILE* out, std::FILE* err) {
-    return toggle_image(image, "rom.nds", out, err, c.ops);
-  });
+  const Outcome r = toggle(image, g_image_path, "rom.nds", c.ops);
   EXPECT_EQ(r.status, c.err.empty() ? 0 : 1);
   EXPECT_EQ(r.out, c.out);
   EXPECT_EQ(r.err, c.err);

@@ -77,3 +77,92 @@ finish() {
   printf '%d passed, %d failed\n' "$passed" "$failed"
   [[ $failed -eq 0 ]]
 }
+
+# output_waits ROOM SIGNAL IMAGE WANT PROGRAM ARGS...: runs it with standard
+# output a pipe that has room for ROOM more bytes and a reader that reads
+# nothing, its errors in err.txt. Once IMAGE holds WANT's bytes (the edit
+# is on the disk, or the new file has its name) it sends the signal, and prints the status, then what the
+# run got into the pipe; "still running" if it has not ended 10 s later, a
+# bound that only tells a run that hangs from one that ends.
+output_waits() {
+  python3 - "$@" <<'PY'
+import fcntl, os, signal, subprocess, sys, time
+room, name, image, want = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
+r, w = os.pipe()
+fcntl.fcntl(w, 1031, 4096)  # F_SETPIPE_SZ: one page
+size = fcntl.fcntl(w, 1032)  # F_GETPIPE_SZ
+flags = fcntl.fcntl(w, fcntl.F_GETFL)
+fcntl.fcntl(w, fcntl.F_SETFL, flags | os.O_NONBLOCK)
+filler = b'#' * (size - room)
+done = 0
+while done < len(filler):
+    done += os.write(w, filler[done:])
+fcntl.fcntl(w, fcntl.F_SETFL, flags)
+ending = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP)
+child = subprocess.Popen(
+    sys.argv[5:], stdout=w, stderr=open('err.txt', 'wb'),
+    preexec_fn=lambda: [signal.signal(s, signal.SIG_DFL) for s in ending])
+os.close(w)
+expected = open(want, 'rb').read()
+limit = time.monotonic() + 30
+def now():
+    try:
+        return open(image, 'rb').read()
+    except FileNotFoundError:
+        return None
+while child.poll() is None and time.monotonic() < limit:
+    if now() == expected:
+        break
+    time.sleep(0.005)
+child.send_signal(getattr(signal, 'SIG' + name))
+try:
+    status = child.wait(timeout=10)
+except subprocess.TimeoutExpired:
+    child.kill()
+    child.wait()
+    status = 'still running'
+out = b''
+while True:
+    chunk = os.read(r, 65536)
+    if not chunk:
+        break
+    out += chunk
+if isinstance(status, int) and status < 0:
+    status = 128 - status
+sys.stdout.buffer.write(str(status).encode() + b'|' + out[len(filler):])
+PY
+}
+
+# replaced_while_locked IMAGE NEW PROGRAM ARGS...: another program holds
+# the lock on IMAGE; the run is started, and once it waits for that lock
+# (as /proc/locks shows), NEW is renamed over IMAGE and the lock let go.
+# Prints the status; the run's streams are in out.txt and err.txt.
+replaced_while_locked() {
+  python3 - "$@" <<'PY'
+import fcntl, os, subprocess, sys, time
+image, new = sys.argv[1], sys.argv[2]
+holder = open(image, 'rb')
+fcntl.flock(holder, fcntl.LOCK_EX)
+inode = ':%d' % os.fstat(holder.fileno()).st_ino
+child = subprocess.Popen(sys.argv[3:], stdout=open('out.txt', 'wb'),
+                         stderr=open('err.txt', 'wb'))
+def waiting():
+    for line in open('/proc/locks'):
+        words = line.split()
+        if len(words) > 6 and words[1] == '->' and words[5] == str(child.pid) \
+                and words[6].endswith(inode):
+            return True
+    return False
+limit = time.monotonic() + 30
+while not waiting() and child.poll() is None and time.monotonic() < limit:
+    time.sleep(0.005)
+os.rename(new, image)
+holder.close()
+try:
+    print(child.wait(timeout=30))
+except subprocess.TimeoutExpired:
+    child.kill()
+    print('still running')
+PY
+  tr -d '\r' <out.txt >out.tmp && mv out.tmp out.txt
+}
