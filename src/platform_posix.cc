@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 #include "platform.h"
 
@@ -548,6 +549,25 @@ int rename_no_replace(const char* from, const char* to) {
   return 0;
 }
 
+// Puts a new name in `path`'s folder on the disk, so that a copy said to be
+// written keeps its name through a power cut. The file is whole and named
+// whatever this says, so a folder that cannot be synced (some file systems
+// refuse it) changes nothing that the line tells.
+void sync_folder_of(const char* path) {
+  const char* slash = std::strrchr(path, '/');
+  std::string folder =
+      slash == nullptr
+          ? std::string(".")
+          : std::string(path, static_cast<std::size_t>(
+                                  slash == path ? 1 : slash - path));
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  int tries = 0;
+  while (fsync(fd) != 0 && interrupted(&tries)) {
+  }
+  close(fd);
+}
+
 }  // namespace
 
 int finish_new_file(NewFile* file, const char* path, const char** reason) {
@@ -573,8 +593,12 @@ int finish_new_file(NewFile* file, const char* path, const char** reason) {
     file->temporary[0] = '\0';
   }
   end_brief_hold(&hold);
-  if (rc != 0) *reason = std::strerror(rename_error);
-  return rc;
+  if (rc != 0) {
+    *reason = std::strerror(rename_error);
+    return rc;
+  }
+  sync_folder_of(path);
+  return 0;
 }
 
 int drop_new_file(NewFile* file) {
