@@ -590,6 +590,7 @@ int run_patch(int argc, char* argv[], std::FILE* out, std::FILE* err,
                  options.dry_run ? WOULD : WORDS);
   bool failed = false;
   bool neither = false;
+  DryRunChanges changes;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const char* path = items[i].path.c_str();
     PatchReport image = start_report();

@@ -166,6 +166,14 @@ struct FolderEntry {
 int read_folder(const char* path, std::vector<FolderEntry>* entries,
                 const char** reason);
 
+// What tells one file from another, through links: two paths of one file
+// give the same. Returns 0, or -1 when the file cannot be looked at.
+struct FileId {
+  std::uint64_t device;
+  std::uint64_t index;
+};
+int file_id(const char* path, FileId* id);
+
 // The path of `name` in the folder at `folder`: with a separator between,
 // unless `folder` already ends with one. It is '/', and on Windows '\\' for
 // a folder named with that one only.

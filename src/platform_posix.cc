@@ -519,6 +519,14 @@ int read_folder(const char* path, std::vector<FolderEntry>* entries,
   return 0;
 }
 
+int file_id(const char* path, FileId* id) {
+  struct stat st {};
+  if (stat(path, &st) != 0) return -1;
+  id->device = static_cast<std::uint64_t>(st.st_dev);
+  id->index = static_cast<std::uint64_t>(st.st_ino);
+  return 0;
+}
+
 std::string path_in_folder(const std::string& folder, const std::string& name) {
   if (!folder.empty() && folder.back() == '/') return folder + name;
   return folder + "/" + name;

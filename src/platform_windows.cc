@@ -561,6 +561,22 @@ int read_folder(const char* path, std::vector<FolderEntry>* entries,
   return 0;
 }
 
+int file_id(const char* path, FileId* id) {
+  const HANDLE file =
+      CreateFileW(wide_from_utf8(path).c_str(), FILE_READ_ATTRIBUTES,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return -1;
+  BY_HANDLE_FILE_INFORMATION info{};
+  const BOOL got = GetFileInformationByHandle(file, &info);
+  CloseHandle(file);
+  if (got == 0) return -1;
+  id->device = info.dwVolumeSerialNumber;
+  id->index = static_cast<std::uint64_t>(info.nFileIndexHigh) << 32 |
+              info.nFileIndexLow;
+  return 0;
+}
+
 std::string path_in_folder(const std::string& folder, const std::string& name) {
   if (ends_with_separator(folder)) return folder + name;
   // The folder's own separator, so that a path typed with '\\' goes on

@@ -358,6 +358,7 @@ int run_set(int argc, char* argv[], std::FILE* out, std::FILE* err,
                                  : ENABLE_WORDS);
   bool failed = false;
   bool neither = false;
+  DryRunChanges changes;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const char* path = items[i].path.c_str();
     SetReport image{};
@@ -372,6 +373,11 @@ int run_set(int argc, char* argv[], std::FILE* out, std::FILE* err,
       image = options.dry_run
                   ? preview_set_image(path, disable, lock_wait(&notice, &wait))
                   : set_image(path, disable, ops, lock_wait(&notice, &wait));
+      if (options.dry_run && image.changed && changed_before(&changes, path)) {
+        // The run changes it on the first path, and finds it so here.
+        image.changed = false;
+        image.count = 0;
+      }
       progress_outcome(&progress, image.failed               ? OUTCOME_ERROR
                                   : image.shown == NOT_FOUND ? OUTCOME_NEITHER
                                   : image.changed            ? OUTCOME_CHANGED

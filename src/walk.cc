@@ -80,3 +80,13 @@ void walk_paths(const std::vector<char*>& paths, std::vector<WalkItem>* items) {
     }
   }
 }
+
+bool changed_before(DryRunChanges* changes, const char* path) {
+  FileId id{};
+  if (file_id(path, &id) != 0) return false;
+  for (const FileId& seen : changes->files) {
+    if (seen.device == id.device && seen.index == id.index) return true;
+  }
+  changes->files.push_back(id);
+  return false;
+}

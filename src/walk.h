@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform.h"
+
 // One line of a run: an image to report on, or a folder that could not be
 // read.
 struct WalkItem {
@@ -28,5 +30,17 @@ bool is_image_name(const std::string& name);
 // be read is an item of its own where its images would be, and the walk
 // goes on. Only one folder is open at a time, however deep the tree.
 void walk_paths(const std::vector<char*>& paths, std::vector<WalkItem>* items);
+
+// The files that a dry run has said it would change: a run reaches one
+// file twice when a link and its target are both walked (or a file is named
+// twice), and then finds it already done the second time, as the dry run
+// must say too.
+struct DryRunChanges {
+  std::vector<FileId> files;
+};
+
+// Records the file at `path` as one that the dry run would change. Returns
+// whether it was recorded before.
+bool changed_before(DryRunChanges* changes, const char* path);
 
 #endif  // SIGFLIP_WALK_H_
