@@ -97,9 +97,11 @@ done
 # Images that cannot be read are reported on their line, the others still
 # are, and the status is 1.
 # (A folder is walked for its images: walk_test.sh.)
-errors=(missing.nds)
-want_lines='missing.nds: error: No such file or directory'
-want_json='{"path":"missing.nds","state":"error","offset":null,"driver":null,"io_type":null,"stub":false,"error":"No such file or directory"}'
+errors=(missing.nds missing/in.nds)
+want_lines='missing.nds: error: No such file or directory
+missing/in.nds: error: No such file or directory'
+want_json='{"path":"missing.nds","state":"error","offset":null,"driver":null,"io_type":null,"stub":false,"error":"No such file or directory"}
+{"path":"missing/in.nds","state":"error","offset":null,"driver":null,"io_type":null,"stub":false,"error":"No such file or directory"}'
 if [[ "$RUNNER" != wine* ]]; then
   # A FIFO is refused without being opened: its writer stays blocked.
   mkfifo fifo.nds

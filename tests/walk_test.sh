@@ -21,8 +21,8 @@ lines() { tr -d '\r' <out.txt; }
 native_strace() { [[ -z "$RUNNER" ]] && need strace && strace -qq -o /dev/null true 2>/dev/null; }
 
 # A card: images at every depth, names in both cases, what is no image
-# (saves, a README), a link back to a parent, a link to an image, a link to
-# nothing, a folder named like an image, an empty folder. Byte order puts
+# (saves, a README), a link back to a parent, a link to an image, a folder
+# named like an image, an empty folder. Byte order puts
 # "Zed" before "a-b", "a-b.nds" before "a.nds" and that before "a/".
 make_card() {
   rm -rf sd
@@ -43,7 +43,6 @@ make_card() {
   cp sd/a0.nds sd/saves/notes.txt
   ln -s .. sd/games/loop
   ln -s ../Zed.nds sd/games/link.nds
-  ln -s nowhere.nds sd/games/dangling.nds
 }
 make_card
 make driver r4.dldi 0x0F R4
@@ -54,14 +53,13 @@ sd/a.nds: disabled 0x1000 not a DLDI header | not-NDS
 sd/a/x.NDS: enabled 0x1000 not a DLDI header | not-NDS
 sd/a0.nds: neither | not-NDS
 sd/apps/tool.Srl: disabled 0x1000 not a DLDI header | not-NDS
-sd/games/dangling.nds: error: No such file or directory
 sd/games/folder.nds/inner.srl: neither | not-NDS
 sd/games/homebrew/Moon.nds: enabled 0x1000 stub, room 16384 bytes | not-NDS
 sd/games/homebrew/Star.DSI: enabled 0x1000 stub, room 16384 bytes | not-NDS
 sd/games/link.nds: enabled 0x1000 not a DLDI header | not-NDS
 sd/games/retail/game.dsi: neither | not-NDS'
 capture "$INFO" sd
-check "info: a card, in byte order, links to folders not followed" "1|$info_card|" "$status|$(lines)|$(cat err.txt)"
+check "info: a card, in byte order, links to folders not followed" "0|$info_card|" "$status|$(lines)|$(cat err.txt)"
 # A file named is taken whatever its name; a folder named with its
 # separator keeps it; folders and files mix in the order given.
 capture "$INFO" sd/README sd/games/homebrew/ sd/a0.nds
@@ -75,6 +73,15 @@ capture "$INFO" --json sd/games/homebrew/Moon.nds
 check "info: json of a walked image is that of the image named" "$(lines)" "$json_walked"
 capture "$INFO" sd/empty
 check "info: an empty folder has no lines" "0||" "$status|$(lines)|$(cat err.txt)"
+# A link to nothing named as an image is taken, and fails as the image
+# would (Wine lists no such link).
+if [[ "$RUNNER" != wine* ]]; then
+  mkdir dangling
+  ln -s nowhere.nds dangling/gone.nds
+  capture "$INFO" dangling
+  check "info: a link to nothing" "1|dangling/gone.nds: error: No such file or directory" "$status|$(lines)"
+  rm -r dangling
+fi
 
 # A dry run says what the run would do, with its status, and changes
 # nothing; the run then does just that.
@@ -82,13 +89,12 @@ card_sums() { find sd -type f | sort | xargs cksum; }
 sums=$(card_sums)
 capture "$SET" -n disable sd
 set_dry="$status|$(lines)"
-check "set: dry run" "1|sd/Zed.nds: would disable 0x1000
+check "set: dry run" "3|sd/Zed.nds: would disable 0x1000
 sd/a-b.nds: would disable 0x1000
 sd/a.nds: already disabled 0x1000
 sd/a/x.NDS: would disable 0x1000
 sd/a0.nds: neither
 sd/apps/tool.Srl: already disabled 0x1000
-sd/games/dangling.nds: error: No such file or directory
 sd/games/folder.nds/inner.srl: neither
 sd/games/homebrew/Moon.nds: would disable 0x1000
 sd/games/homebrew/Star.DSI: would disable 0x1000
@@ -117,7 +123,6 @@ sd/a.nds: error: the DLDI signature at 0x1000 is disabled: enable it first
 sd/a/x.NDS: error: the signature at 0x1000 does not begin a DLDI header of version 1
 sd/a0.nds: neither
 sd/apps/tool.Srl: error: the DLDI signature at 0x1000 is disabled: enable it first
-sd/games/dangling.nds: error: No such file or directory
 sd/games/folder.nds/inner.srl: neither
 sd/games/homebrew/Moon.nds: would patch "R4" at 0x1000
 sd/games/homebrew/Star.DSI: would patch "R4" at 0x1000
@@ -231,16 +236,16 @@ fi
 if [[ "$RUNNER" != wine* ]]; then
   make_card
   on_tty $RUNNER "$INFO" sd >tty.raw
-  check "count: info on a terminal" "1|$info_card
-12 ROMs: 6 enabled, 2 disabled, 3 without DLDI, 1 error" "$?|$(tr -d '\r' <tty.raw)"
+  check "count: info on a terminal" "0|$info_card
+11 ROMs: 6 enabled, 2 disabled, 3 without DLDI" "$?|$(tr -d '\r' <tty.raw)"
   on_tty $RUNNER "$PATCH" -n r4.dldi sd >tty.raw
-  check "count: patch dry run" "1|${patch_dry#1|}
-12 ROMs: 2 would be patched, 3 without DLDI, 7 errors" "$?|$(tr -d '\r' <tty.raw)"
+  check "count: patch dry run" "1|${patch_dry#*|}
+11 ROMs: 2 would be patched, 3 without DLDI, 6 errors" "$?|$(tr -d '\r' <tty.raw)"
   set_run=${set_dry//would disable/disabled}
   on_tty $RUNNER "$SET" disable sd sd/a.nds >tty.raw
   check "count: set" "${set_run}
 sd/a.nds: already disabled 0x1000
-13 ROMs: 5 disabled, 4 already, 3 without DLDI, 1 error" "$?|$(tr -d '\r' <tty.raw)"
+12 ROMs: 5 disabled, 4 already, 3 without DLDI" "$?|$(tr -d '\r' <tty.raw)"
   on_tty $RUNNER "$SET" enable sd/a.nds sd/a0.nds >tty.raw
   check "count: set enable" "3|sd/a.nds: enabled 0x1000
 sd/a0.nds: neither
@@ -286,14 +291,14 @@ sd/a0.nds: neither | not-NDS
     check "progress: drawn, and at most four times a second" yes \
       "$([[ $draws -ge 2 && $draws -le $((elapsed_ms / 250 + 1)) ]] && echo yes || echo "$draws in $elapsed_ms ms")"
     check "progress: which image, of how many, how far" "" \
-      "$(grep '^sigflip-set: ' progress.txt | grep -Ev '^sigflip-set: ([1-9]|1[0-2])/12 ([0-9]+% )?sd/[^ ]+$')"
-    check "progress: then the count alone" "12 ROMs: 5 would be disabled, 3 already, 3 without DLDI, 1 error" \
+      "$(grep '^sigflip-set: ' progress.txt | grep -Ev '^sigflip-set: ([1-9]|1[01])/11 ([0-9]+% )?sd/[^ ]+$')"
+    check "progress: then the count alone" "11 ROMs: 5 would be disabled, 3 already, 3 without DLDI" \
       "$(tail -n1 progress.txt)"
-    check "progress: standard output as without it" "${set_dry#1|}" "$(lines)"
+    check "progress: standard output as without it" "${set_dry#*|}" "$(lines)"
     # The line is taken back before each line on the same terminal.
     on_tty strace -qq -o /dev/null -e inject=read:delay_enter=120000 "$INFO" sd >tty.raw
     check "progress: taken back before each line" "$info_card
-12 ROMs: 6 enabled, 2 disabled, 3 without DLDI, 1 error" \
+11 ROMs: 6 enabled, 2 disabled, 3 without DLDI" \
       "$(python3 -c '
 import re, sys
 text = sys.stdin.read()
