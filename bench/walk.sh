@@ -4,9 +4,10 @@
 # images of 1 MiB in 200 subfolders (card/gNNN/NN.nds, random bytes, every
 # third with a stub header at 128 KiB, beside a save and a text file in each
 # folder that the walk passes over) against the same programs given the
-# same 2,000 paths; each pair interleaved in one hyperfine run, without a
-# shell (-N), so that expanding a glob costs neither side. As
-# bench/README.md describes. Run by hand: bench/walk.sh [RUNS]
+# same 2,000 paths, in one hyperfine run without a shell (-N), so that
+# expanding a glob costs neither side; sigflip-set's status is 3 (images
+# without a signature), which -i lets stand. As bench/README.md describes.
+# Run by hand: bench/walk.sh [RUNS]
 set -euo pipefail
 export LC_ALL=C
 command -v hyperfine >/dev/null || { echo "bench/walk.sh needs hyperfine" >&2; exit 1; }
@@ -40,9 +41,9 @@ cat card/*/*.nds >/dev/null  # page cache
 "$build/sigflip-info" $named >named.txt
 cmp walked.txt named.txt
 echo "images: $(wc -l <walked.txt), the same lines walked and named"
-hyperfine -N --warmup 3 --runs "$runs" --export-markdown walk.md --output=null \
+hyperfine -N -i --warmup 3 --runs "$runs" --export-markdown walk.md --output=null \
   -n 'sigflip-info card' "$build/sigflip-info card" \
   -n 'sigflip-info, 2,000 paths' "$build/sigflip-info $named" \
   -n 'sigflip-set --dry-run disable card' "$build/sigflip-set --dry-run disable card" \
   -n 'sigflip-set --dry-run disable, 2,000 paths' "$build/sigflip-set --dry-run disable $named"
-sed "s|$build/||g" walk.md | awk '{ if (length($0) > 400) print substr($0, 1, 400) "..."; else print }'
+cat walk.md
