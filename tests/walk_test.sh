@@ -19,6 +19,9 @@ make() { python3 "$MAKE_DLDI" "$@"; }
 lines() { tr -d '\r' <out.txt; }
 # Whether the system calls can be watched and faults injected here.
 native_strace() { [[ -z "$RUNNER" ]] && need strace && strace -qq -o /dev/null true 2>/dev/null; }
+# traced COMMAND...: a run under strace, where LeakSanitizer cannot work
+# and says so on standard error.
+traced() { ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "$@"; }
 
 # A card: images at every depth, names in both cases, what is no image
 # (saves, a README), a link back to a parent, a link to an image, a folder
@@ -164,13 +167,13 @@ check "patch: --output of a folder" '1|copy.nds: error: not a regular file|absen
 # run; the run itself opens what it changes.
 if native_strace; then
   make_card
-  strace -qq -f -e trace=open,openat,openat2,creat,flock -o trace.txt "$SET" -n disable sd >/dev/null
+  traced strace -qq -f -e trace=open,openat,openat2,creat,flock -o trace.txt "$SET" -n disable sd >/dev/null
   check "set: a dry run opens nothing for writing" "" "$(grep -E 'O_WRONLY|O_RDWR|creat\(|LOCK_EX' trace.txt)"
-  strace -qq -f -e trace=open,openat,openat2,creat,flock -o trace.txt "$PATCH" -n r4.dldi sd >/dev/null
+  traced strace -qq -f -e trace=open,openat,openat2,creat,flock -o trace.txt "$PATCH" -n r4.dldi sd >/dev/null
   check "patch: a dry run opens nothing for writing" "" "$(grep -E 'O_WRONLY|O_RDWR|creat\(|LOCK_EX' trace.txt)"
-  strace -qq -f -e trace=open,openat,openat2,creat -o trace.txt "$PATCH" -n --output copy.nds r4.dldi sd/games/homebrew/Moon.nds >/dev/null
+  traced strace -qq -f -e trace=open,openat,openat2,creat -o trace.txt "$PATCH" -n --output copy.nds r4.dldi sd/games/homebrew/Moon.nds >/dev/null
   check "patch: a dry run of --output creates nothing" "" "$(grep -E 'O_WRONLY|O_RDWR|O_CREAT' trace.txt)"
-  strace -qq -f -e trace=open,openat,openat2 -o trace.txt "$SET" disable sd >/dev/null
+  traced strace -qq -f -e trace=open,openat,openat2 -o trace.txt "$SET" disable sd >/dev/null
   check "set: the run opens what it changes" 5 "$(grep -c 'O_RDWR' trace.txt)"
 fi
 
@@ -186,7 +189,7 @@ locked_run() {
     capture "$@"
     chmod 755 sd/locked
   else
-    strace -qq -o /dev/null -e trace=openat -e inject=openat:error=EACCES -P sd/locked "$@" \
+    traced strace -qq -o /dev/null -e trace=openat -e inject=openat:error=EACCES -P sd/locked "$@" \
       >out.txt 2>err.txt
     status=$?
   fi
@@ -260,7 +263,7 @@ sd/a0.nds: neither
     else
       # strace matches the path as the call names it, and says nothing of
       # one named in full.
-      on_tty strace -qq -o /dev/null -e trace=openat -e inject=openat:error=EACCES -P "$PWD/sd/locked" \
+      traced on_tty strace -qq -o /dev/null -e trace=openat -e inject=openat:error=EACCES -P "$PWD/sd/locked" \
         "$INFO" "$PWD/sd/locked" sd/a.nds sd/a0.nds >tty.raw
     fi
     check "count: an unreadable folder" "1|$PWD/sd/locked: error: Permission denied
@@ -283,7 +286,7 @@ sd/a0.nds: neither | not-NDS
   # slow here; what the run prints on standard output stays the same.
   if native_strace; then
     start=$(date +%s%N)
-    on_tty bash -c '"$@" >out.txt' - strace -qq -o /dev/null -e inject=read:delay_enter=120000 \
+    traced on_tty bash -c '"$@" >out.txt' - strace -qq -o /dev/null -e inject=read:delay_enter=120000 \
       "$SET" -n disable sd >tty.raw
     elapsed_ms=$((($(date +%s%N) - start) / 1000000))
     tr '\r' '\n' <tty.raw | sed 's/ *$//' | grep -v '^$' >progress.txt
@@ -296,7 +299,7 @@ sd/a0.nds: neither | not-NDS
       "$(tail -n1 progress.txt)"
     check "progress: standard output as without it" "${set_dry#*|}" "$(lines)"
     # The line is taken back before each line on the same terminal.
-    on_tty strace -qq -o /dev/null -e inject=read:delay_enter=120000 "$INFO" sd >tty.raw
+    traced on_tty strace -qq -o /dev/null -e inject=read:delay_enter=120000 "$INFO" sd >tty.raw
     check "progress: taken back before each line" "$info_card
 11 ROMs: 6 enabled, 2 disabled, 3 without DLDI" \
       "$(python3 -c '
