@@ -276,7 +276,6 @@ void start_progress(Progress* progress, const Report& report, bool json,
   progress->program = report.program;
   progress->words = words;
   progress->items = items;
-  progress->lines_on_terminal = report.terminal;
   progress->on = !json && items > 1 && is_terminal(report.err);
   progress->started = std::chrono::steady_clock::now();
   if (!progress->on) return;

@@ -126,7 +126,6 @@ struct Progress {
   const char* program;
   const char* const* words;  // OUTCOMES of them, the last one counted
                              // gets an "s" when not 1
-  bool lines_on_terminal;    // the report's lines go to a terminal too
   std::size_t items;         // images and unread folders, all told
   std::size_t at;            // the item begun last, from 1
   std::string name;          // its name as a terminal shows it
