@@ -9,14 +9,19 @@
 #include "platform.h"
 #include "report.h"
 #include "search.h"
+#include "walk.h"
 
 namespace {
 
 const char PROGRAM[] = "sigflip-info";
-const char USAGE[] = "usage: sigflip-info [--json] IMAGE...\n";
+const char USAGE[] = "usage: sigflip-info [--json] IMAGE|FOLDER...\n";
 const char HELP[] =
-    "usage: sigflip-info [--json] IMAGE...\n"
+    "usage: sigflip-info [--json] IMAGE|FOLDER...\n"
     "Tells what one sigflip run would find in each IMAGE, and changes none.\n"
+    "A FOLDER (a card: sigflip-info /media/SD) stands for its .nds, .dsi and\n"
+    ".srl files, in any case, in it and its subfolders, in byte order of\n"
+    "their paths; links to folders are not followed. A folder that cannot be\n"
+    "read has an error line of its own.\n"
     "\n"
     "One line for each image, in the order given:\n"
     "  NAME: enabled OFFSET ...    the lowest signature with the magic number\n"
@@ -36,6 +41,9 @@ const char HELP[] =
     "DLDI driver file, N being the room it needs in an image.\n"
     "A name's control characters show as '?', so each image keeps to one "
     "line.\n"
+    "With standard error on a terminal and more than one image, it shows\n"
+    "there which image the run is on, and at the end how many were met and\n"
+    "what each was: \"8 ROMs: 6 enabled, 1 disabled, 1 without DLDI\".\n"
     "\n"
     "Options, anywhere before \"--\":\n"
     "  --json      one JSON object per line instead, with path, state\n"
@@ -50,9 +58,9 @@ const char HELP[] =
     "  --version   the version\n"
     "  --          every later argument is an image\n"
     "\n"
-    "Exit status: 0 when every image was read, 1 when some image could not "
-    "be\n"
-    "(or the report could not be written), 2 for a wrong command line.\n";
+    "Exit status: 0 when every image was read, 1 when some image or folder\n"
+    "could not be (or the report could not be written), 2 for a wrong command\n"
+    "line.\n";
 const char CHANGED[] = "the file changed while it was read";
 
 const char* state_of(const ImageReport& report) {
@@ -192,17 +200,40 @@ int run_info(int argc, char* argv[], std::FILE* out, std::FILE* err) {
   Report report;
   int status = INFO_ALL_READ;
   if (start_report(&report, out, err, PROGRAM) == 0) {
-    for (char* path : options.images) {
-      WaitNotice notice{err, PROGRAM, path};
-      LockWait wait{};
-      const ImageReport image =
-          inspect_image(path, PLATFORM_IMAGE_OPS, lock_wait(&notice, &wait));
+    std::vector<WalkItem> items;
+    walk_paths(options.images, &items);
+    static const char* const WORDS[OUTCOMES] = {"enabled", "disabled",
+                                                "without DLDI", "error"};
+    Progress progress;
+    start_progress(&progress, report, options.json, items.size(), WORDS);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const char* path = items[i].path.c_str();
+      ImageReport image{};
+      if (items[i].error.empty()) {
+        progress_image(&progress, i + 1, path);
+        WaitNotice notice{err, PROGRAM, path};
+        LockWait wait{};
+        image =
+            inspect_image(path, PLATFORM_IMAGE_OPS, lock_wait(&notice, &wait));
+        const bool found =
+            image.error == nullptr && image.toggle.offset != NOT_FOUND;
+        progress_outcome(&progress, image.error != nullptr  ? OUTCOME_ERROR
+                                    : !found                ? OUTCOME_NEITHER
+                                    : image.toggle.disables ? OUTCOME_CHANGED
+                                                            : OUTCOME_ALREADY);
+      } else {
+        // A folder that could not be read, on a line of its own.
+        image.toggle = {NOT_FOUND, false, nullptr, nullptr};
+        image.error = items[i].error.c_str();
+        progress_unread_folder(&progress);
+      }
       if (image.error != nullptr) status = INFO_SOME_FAILED;
       const std::string line = options.json
                                    ? report_json(path, image)
                                    : report_line(path, image, report.terminal);
       if (write_report_line(&report, line) != 0) break;
     }
+    end_progress(&progress);
   }
   return end_report(&report, status);
 }

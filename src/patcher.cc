@@ -13,22 +13,31 @@
 #include "report.h"
 #include "search.h"
 #include "signature.h"
+#include "walk.h"
 
 namespace {
 
 const char PROGRAM[] = "sigflip-patch";
 const char USAGE[] =
-    "usage: sigflip-patch [--json] [--output FILE] DRIVER IMAGE...\n"
-    "       sigflip-patch [--json] --extract IMAGE DRIVER\n";
+    "usage: sigflip-patch [--json] [--dry-run] DRIVER IMAGE|FOLDER...\n"
+    "       sigflip-patch [--json] [--dry-run] --output FILE DRIVER IMAGE\n"
+    "       sigflip-patch [--json] [--dry-run] --extract IMAGE DRIVER\n";
 const char HELP[] =
-    "usage: sigflip-patch [--json] [--output FILE] DRIVER IMAGE...\n"
-    "       sigflip-patch [--json] --extract IMAGE DRIVER\n"
+    "usage: sigflip-patch [--json] [--dry-run] DRIVER IMAGE|FOLDER...\n"
+    "       sigflip-patch [--json] [--dry-run] --output FILE DRIVER IMAGE\n"
+    "       sigflip-patch [--json] [--dry-run] --extract IMAGE DRIVER\n"
     "\n"
     "Puts the DLDI driver in the file DRIVER (a .dldi) into each IMAGE, in\n"
     "the order given, in the room the application reserved for it at its\n"
-    "lowest enabled DLDI signature, and prints one line for it:\n"
+    "lowest enabled DLDI signature, and prints one line for it. A FOLDER (a\n"
+    "card: sigflip-patch r4tf.dldi /media/SD) stands for its .nds, .dsi and\n"
+    ".srl files, in any case, in it and its subfolders, in byte order of\n"
+    "their paths; links to folders are not followed, and a folder that\n"
+    "cannot be read has an error line.\n"
     "  PATH: patched \"NAME\" at 0x1f400   done (was \"OLD\" when one is "
     "replaced)\n"
+    "  PATH: would patch \"NAME\" at 0x1f400   --dry-run: what the run would "
+    "do\n"
     "  PATH: already \"NAME\"              carries it; not opened for writing\n"
     "  FILE: copied \"NAME\" at 0x1f400    --output of an IMAGE that carries "
     "it\n"
@@ -46,14 +55,23 @@ const char HELP[] =
     "                   a line about IMAGE names IMAGE\n"
     "  --extract        write the driver that IMAGE carries to DRIVER, a new\n"
     "                   file, as a .dldi linked at 0xBF800000\n"
+    "  -n, --dry-run    open nothing for writing and create nothing: each\n"
+    "                   line, object and the status are those the run would\n"
+    "                   give (\"would extract\" for --extract)\n"
     "  -h, --help       this text\n"
     "  --version        the version\n"
     "  --               every later argument is a file\n"
     "\n"
+    "With standard error on a terminal and more than one image, it shows\n"
+    "there which image the run is on, and at the end how many were met and\n"
+    "what became of them: \"8 ROMs: 2 patched, 1 already, 1 without DLDI, 4\n"
+    "errors\".\n"
+    "\n"
     "Exit status: 0 every image now carries the driver (or it was\n"
-    "extracted); 1 an image was refused or failed, or the report could not\n"
-    "be written; 2 a wrong command line, or DRIVER is not a DLDI driver\n"
-    "(nothing is opened); 3 an image holds neither form and none failed.\n";
+    "extracted); 1 an image was refused or failed, a folder could not be\n"
+    "read, or the report could not be written; 2 a wrong command line, or\n"
+    "DRIVER is not a DLDI driver (nothing is opened); 3 an image holds\n"
+    "neither form and none failed.\n";
 const char CHANGED[] = "the file changed while it was read";
 const char SHORT_WRITE[] = "a write stopped short";
 constexpr std::size_t COPY_WINDOW = 1024 * 1024;
@@ -485,8 +503,34 @@ PatchReport patch_image(const char* path, const DriverFile& driver,
   return report;
 }
 
+PatchReport preview_patch_image(const char* path, const DriverFile& driver,
+                                const char* output, const ImageOps& ops,
+                                const LockWait* wait) {
+  PatchReport report = start_report();
+  report.dry_run = true;
+  const char* why = nullptr;
+  std::FILE* image = open_to_read(path, wait, &why);
+  if (image == nullptr) return failure(report, why);
+  Plan plan;
+  const int planned = plan_patch(image, driver, ops, &plan, &report);
+  std::fclose(image);
+  if (planned != 0) return report;
+  if (output != nullptr) {
+    // From here on the line is about the copy, as the run's would be.
+    report.about_copy = true;
+    if (path_kind(output) != PATH_NOTHING) {
+      return failure(report, std::strerror(EEXIST));
+    }
+    report.state = plan.before == plan.after ? "copied" : "patched";
+    return report;
+  }
+  report.state = plan.before == plan.after ? "already" : "patched";
+  return report;
+}
+
 PatchReport extract_image(const char* path, const char* driver_path,
-                          const ImageOps& ops, const LockWait* wait) {
+                          const ImageOps& ops, const LockWait* wait,
+                          bool dry_run) {
   PatchReport report = start_report();
   const char* why = nullptr;
   std::FILE* image = open_to_read(path, wait, &why);
@@ -518,6 +562,17 @@ PatchReport extract_image(const char* path, const char* driver_path,
     return report;
   }
   std::fclose(image);
+  if (dry_run) {
+    report.dry_run = true;
+    report.driver = report.was;
+    report.has_driver = true;
+    if (path_kind(driver_path) != PATH_NOTHING) {
+      return failure(report,
+                     std::string("the driver file: ") + std::strerror(EEXIST));
+    }
+    report.state = "extracted";
+    return report;
+  }
   std::vector<unsigned char> out(length);
   extract_driver(bytes.data(), carried, out.data());
   Contents contents;
@@ -549,10 +604,20 @@ std::string patch_line(const std::string& name, const PatchReport& report,
   std::string line = name + ": ";
   if (state == "error") return line + "error: " + report.error;
   if (state == "neither") return line + state;
-  line += state + " " + quoted_name(report.driver.c_str(), terminal);
+  if (report.dry_run && state != "already") {
+    // The state as what would be done: "would patch", "would copy".
+    line += "would " + (state == "copied" ? std::string("copy")
+                                          : state.substr(0, state.size() - 2));
+  } else {
+    line += state;
+  }
+  line += " " + quoted_name(report.driver.c_str(), terminal);
   if (state == "already") return line;
   line += " at " + hex_offset(report.offset);
-  if (state == "copied") return line + " (the image already carried it)";
+  if (state == "copied") {
+    return line + (report.dry_run ? " (the image already carries it)"
+                                  : " (the image already carried it)");
+  }
   if (state == "patched" && report.had_driver) {
     line += " (was " + quoted_name(report.was.c_str(), terminal) + ")";
   }
@@ -579,8 +644,8 @@ std::string patch_json(const char* path, const PatchReport& report) {
 int run_patch(int argc, char* argv[], std::FILE* out, std::FILE* err,
               const ImageOps& ops) {
   ReportOptions options;
-  const int asked = parse_report_options(argc, argv, &options,
-                                         OPTION_OUTPUT | OPTION_EXTRACT);
+  const int asked = parse_report_options(
+      argc, argv, &options, OPTION_OUTPUT | OPTION_EXTRACT | OPTION_DRY_RUN);
   if (asked == OPTIONS_HELP) return report_text(out, err, PROGRAM, HELP);
   if (asked == OPTIONS_VERSION) return report_version(out, err, PROGRAM);
   const std::vector<char*>& files = options.images;
@@ -610,17 +675,49 @@ int run_patch(int argc, char* argv[], std::FILE* out, std::FILE* err,
   if (start_report(&report, out, err, PROGRAM) != 0) {
     return end_report(&report, PATCH_FAILED);
   }
+  // A folder is walked for its images; one image is one file, as a copy
+  // and a driver taken out are of one image.
+  const bool one = options.extract || options.output != nullptr;
+  std::vector<WalkItem> items;
+  if (one) {
+    items.push_back({files[options.extract ? 0 : 1], ""});
+  } else {
+    walk_paths(std::vector<char*>(files.begin() + 1, files.end()), &items);
+  }
+  static const char* const WORDS[OUTCOMES] = {"patched", "already",
+                                              "without DLDI", "error"};
+  static const char* const WOULD[OUTCOMES] = {"would be patched", "already",
+                                              "without DLDI", "error"};
+  Progress progress;
+  start_progress(&progress, report, options.json, items.size(),
+                 options.dry_run ? WOULD : WORDS);
   bool failed = false;
   bool neither = false;
-  for (std::size_t i = options.extract ? 0 : 1; i < files.size(); ++i) {
-    const char* path = files[i];
-    WaitNotice notice{err, PROGRAM, path};
-    LockWait wait{};
-    const PatchReport image =
-        options.extract
-            ? extract_image(path, files[1], ops, lock_wait(&notice, &wait))
-            : patch_image(path, driver, options.output, ops,
-                          lock_wait(&notice, &wait));
+  DryRunChanges changes;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const char* path = items[i].path.c_str();
+    PatchReport image = start_report();
+    if (!items[i].error.empty()) {
+      // A folder that could not be read, on a line of its own.
+      image = failure(image, items[i].error);
+      progress_unread_folder(&progress);
+    } else {
+      progress_image(&progress, i + 1, path);
+      WaitNotice notice{err, PROGRAM, path};
+      LockWait wait{};
+      const LockWait* waits = lock_wait(&notice, &wait);
+      image =
+          options.extract
+              ? extract_image(path, files[1], ops, waits, options.dry_run)
+          : options.dry_run
+              ? preview_patch_image(path, driver, options.output, ops, waits)
+              : patch_image(path, driver, options.output, ops, waits);
+      const std::string state = image.state;
+      progress_outcome(&progress, state == "error"     ? OUTCOME_ERROR
+                                  : state == "neither" ? OUTCOME_NEITHER
+                                  : state == "already" ? OUTCOME_ALREADY
+                                                       : OUTCOME_CHANGED);
+    }
     // A copy's line names the copy, which is what now carries the driver;
     // a reason about the image names the image.
     const char* named = image.about_copy ? options.output : path;
@@ -633,11 +730,12 @@ int run_patch(int argc, char* argv[], std::FILE* out, std::FILE* err,
     const bool written =
         write_report_line(&report, line) == 0 && flush_report(&report) == 0;
     if (!written) {
-      const bool last = i + 1 == files.size() || options.extract;
+      const bool last = i + 1 == items.size();
+      end_progress(&progress);
       return end_report(&report,
                         last ? final_status(failed, neither) : PATCH_FAILED);
     }
-    if (options.extract) break;
   }
+  end_progress(&progress);
   return end_report(&report, final_status(failed, neither));
 }

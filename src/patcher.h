@@ -45,6 +45,8 @@ struct PatchReport {
   bool had_driver;
   Offset offset;    // the DLDI area's, or NOT_FOUND
   bool about_copy;  // the line is about the --output copy, not the image
+  // A dry run's: what the run would do, nothing opened for writing.
+  bool dry_run;
 };
 
 // Puts `driver` into the image at `path` (UTF-8), in place; or, when
@@ -57,11 +59,20 @@ PatchReport patch_image(const char* path, const DriverFile& driver,
                         const ImageOps& ops = PLATFORM_IMAGE_OPS,
                         const LockWait* wait = nullptr);
 
+// What patch_image would do, the image read under a shared lock and
+// nothing opened for writing; a copy's `output` that is there already is
+// refused as the run would refuse it.
+PatchReport preview_patch_image(const char* path, const DriverFile& driver,
+                                const char* output,
+                                const ImageOps& ops = PLATFORM_IMAGE_OPS,
+                                const LockWait* wait = nullptr);
+
 // Writes the driver that the image at `path` carries to a new file at
-// `driver_path`, linked at 0xBF800000 again.
+// `driver_path`, linked at 0xBF800000 again; with `dry_run`, only says
+// whether it would.
 PatchReport extract_image(const char* path, const char* driver_path,
                           const ImageOps& ops = PLATFORM_IMAGE_OPS,
-                          const LockWait* wait = nullptr);
+                          const LockWait* wait = nullptr, bool dry_run = false);
 
 // The report's line (its name shown as the report shows it, the drivers'
 // names as a terminal may show them when `terminal`) and its JSON object

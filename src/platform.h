@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 // Called first thing: standard input, output and error that were left
 // closed are opened on the null device, so that the image can never take
@@ -102,6 +104,10 @@ void release_signals();
 // looked at.
 bool names_open_file(std::FILE* image, const char* path);
 
+// Whether hold_signals holds them now: nothing that may wait on a slow
+// reader (a terminal's progress line) is written meanwhile.
+bool holding_signals();
+
 // A new file is made under a temporary name beside `path` (in its folder),
 // and given its name only once it is whole: a run that fails or is ended
 // by a signal leaves nothing under that name, nor the temporary file.
@@ -179,8 +185,43 @@ bool is_terminal(std::FILE* stream);
 // console's own wide output where there is one. Returns 0, or -1 on failure.
 int write_text(std::FILE* stream, const char* text);
 
+// What is at a path named on a command line.
+constexpr int PATH_NOTHING = 0;  // nothing, not even a link
+constexpr int PATH_FOLDER = 1;   // a folder, or a link to one
+constexpr int PATH_OTHER = 2;    // anything else, or what could not be told
+int path_kind(const char* path);
+
+// One name in a folder, and what it is as the folder's listing tells.
+constexpr int ENTRY_FILE = 0;    // anything that is neither of the others
+constexpr int ENTRY_FOLDER = 1;  // a folder itself, not a link to one
+constexpr int ENTRY_LINK = 2;    // a symbolic link or another reparse
+                                 // point: path_kind says what it leads to
+struct FolderEntry {
+  std::string name;  // UTF-8
+  int kind;
+};
+
+// Reads every name in the folder at `path` (UTF-8), but "." and "..", in
+// the system's order, and closes the folder before it returns: a walk then
+// holds no handle open while it goes deeper, however deep. Returns 0, or -1
+// with `*reason` in the system's words ("Permission denied").
+int read_folder(const char* path, std::vector<FolderEntry>* entries,
+                const char** reason);
+
+// What tells one file from another, through links: two paths of one file
+// give the same. Returns 0, or -1 when the file cannot be looked at.
+struct FileId {
+  std::uint64_t device;
+  std::uint64_t index;
+};
+int file_id(const char* path, FileId* id);
+
+// The path of `name` in the folder at `folder`: with a separator between,
+// unless `folder` already ends with one. It is '/', and on Windows '\\' for
+// a folder named with that one only.
+std::string path_in_folder(const std::string& folder, const std::string& name);
+
 #if defined(_WIN32)
-#include <string>
 // A UTF-16 name from Windows as UTF-8 (WTF-8 for unpaired surrogates), and
 // back again.
 std::string utf8_from_wide(const wchar_t* text);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -446,6 +447,8 @@ void release_signals() {
   sigprocmask(SIG_SETMASK, &signals_before, nullptr);
 }
 
+bool holding_signals() { return holding; }
+
 bool names_open_file(std::FILE* image, const char* path) {
   struct stat open_file {};
   struct stat named {};
@@ -716,4 +719,69 @@ bool is_terminal(std::FILE* stream) {
 
 int write_text(std::FILE* stream, const char* text) {
   return std::fputs(text, stream) < 0 ? -1 : 0;
+}
+
+int path_kind(const char* path) {
+  struct stat st {};
+  if (stat(path, &st) == 0)
+    return S_ISDIR(st.st_mode) ? PATH_FOLDER : PATH_OTHER;
+  // A link that leads nowhere is still something there.
+  if (lstat(path, &st) == 0) return PATH_OTHER;
+  return errno == ENOENT || errno == ENOTDIR ? PATH_NOTHING : PATH_OTHER;
+}
+
+int read_folder(const char* path, std::vector<FolderEntry>* entries,
+                const char** reason) {
+  entries->clear();
+  DIR* folder = opendir(path);
+  if (folder == nullptr) {
+    *reason = std::strerror(errno);
+    return -1;
+  }
+  for (;;) {
+    errno = 0;
+    const struct dirent* entry = readdir(folder);
+    if (entry == nullptr) break;
+    const char* name = entry->d_name;
+    if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
+    unsigned char type = DT_UNKNOWN;
+#if defined(_DIRENT_HAVE_D_TYPE) || defined(DT_DIR)
+    type = entry->d_type;
+#endif
+    if (type == DT_UNKNOWN) {
+      // The file system does not say in its listing: ask it, never
+      // through a link.
+      struct stat st {};
+      const std::string full = path_in_folder(path, name);
+      if (lstat(full.c_str(), &st) == 0) {
+        type = S_ISDIR(st.st_mode)   ? DT_DIR
+               : S_ISLNK(st.st_mode) ? DT_LNK
+                                     : DT_REG;
+      }
+    }
+    const int kind = type == DT_DIR   ? ENTRY_FOLDER
+                     : type == DT_LNK ? ENTRY_LINK
+                                      : ENTRY_FILE;
+    entries->push_back({name, kind});
+  }
+  const int error = errno;
+  closedir(folder);
+  if (error != 0) {
+    *reason = std::strerror(error);
+    return -1;
+  }
+  return 0;
+}
+
+int file_id(const char* path, FileId* id) {
+  struct stat st {};
+  if (stat(path, &st) != 0) return -1;
+  id->device = static_cast<std::uint64_t>(st.st_dev);
+  id->index = static_cast<std::uint64_t>(st.st_ino);
+  return 0;
+}
+
+std::string path_in_folder(const std::string& folder, const std::string& name) {
+  if (!folder.empty() && folder.back() == '/') return folder + name;
+  return folder + "/" + name;
 }

@@ -297,6 +297,10 @@ void release_signals() {
   }
 }
 
+bool holding_signals() {
+  return InterlockedCompareExchange(&holding, 1, 1) != 0;
+}
+
 namespace {
 
 bool file_id(HANDLE handle, BY_HANDLE_FILE_INFORMATION* info) {
@@ -612,4 +616,115 @@ void wait_for_key_if_console_is_own() {
       return;
     }
   }
+}
+
+namespace {
+
+// The words the POSIX build says for the same failure, so that a walk
+// reports the same lines on both.
+const char* folder_reason(DWORD error) {
+  switch (error) {
+    case ERROR_ACCESS_DENIED:
+      return std::strerror(EACCES);
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+      return std::strerror(ENOENT);
+    case ERROR_DIRECTORY:
+      return std::strerror(ENOTDIR);
+    case ERROR_FILENAME_EXCED_RANGE:
+      return std::strerror(ENAMETOOLONG);
+    default:
+      return "the folder could not be read";
+  }
+}
+
+bool ends_with_separator(const std::string& path) {
+  return !path.empty() && (path.back() == '/' || path.back() == '\\' ||
+                           (path.size() == 2 && path[1] == ':'));
+}
+
+}  // namespace
+
+int path_kind(const char* path) {
+  const DWORD attributes = GetFileAttributesW(wide_from_utf8(path).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
+               ? PATH_NOTHING
+               : PATH_OTHER;
+  }
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return PATH_OTHER;
+  if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return PATH_FOLDER;
+  // A link to a folder counts as one only when it leads to one.
+  const HANDLE target =
+      CreateFileW(wide_from_utf8(path).c_str(), FILE_READ_ATTRIBUTES,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (target == INVALID_HANDLE_VALUE) return PATH_OTHER;
+  CloseHandle(target);
+  return PATH_FOLDER;
+}
+
+int read_folder(const char* path, std::vector<FolderEntry>* entries,
+                const char** reason) {
+  entries->clear();
+  std::string pattern = path;
+  if (!ends_with_separator(pattern)) pattern += '\\';
+  pattern += '*';
+  WIN32_FIND_DATAW found{};
+  const HANDLE folder = FindFirstFileExW(
+      wide_from_utf8(pattern.c_str()).c_str(), FindExInfoBasic, &found,
+      FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+  if (folder == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    // A drive's root has no "." or "..": with nothing else, it is empty.
+    if (error == ERROR_FILE_NOT_FOUND) return 0;
+    *reason = folder_reason(error);
+    return -1;
+  }
+  DWORD error = ERROR_SUCCESS;
+  do {
+    const std::string name = utf8_from_wide(found.cFileName);
+    if (name == "." || name == "..") continue;
+    const DWORD attributes = found.dwFileAttributes;
+    const int kind =
+        (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ? ENTRY_LINK
+        : (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0   ? ENTRY_FOLDER
+                                                         : ENTRY_FILE;
+    entries->push_back({name, kind});
+  } while (FindNextFileW(folder, &found) != 0);
+  error = GetLastError();
+  FindClose(folder);
+  if (error != ERROR_NO_MORE_FILES) {
+    *reason = folder_reason(error);
+    return -1;
+  }
+  return 0;
+}
+
+int file_id(const char* path, FileId* id) {
+  const HANDLE file =
+      CreateFileW(wide_from_utf8(path).c_str(), FILE_READ_ATTRIBUTES,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return -1;
+  BY_HANDLE_FILE_INFORMATION info{};
+  const BOOL got = GetFileInformationByHandle(file, &info);
+  CloseHandle(file);
+  if (got == 0) return -1;
+  id->device = info.dwVolumeSerialNumber;
+  id->index = static_cast<std::uint64_t>(info.nFileIndexHigh) << 32 |
+              info.nFileIndexLow;
+  return 0;
+}
+
+std::string path_in_folder(const std::string& folder, const std::string& name) {
+  if (ends_with_separator(folder)) return folder + name;
+  // The folder's own separator, so that a path typed with '\\' goes on
+  // with it.
+  const char separator = folder.find('\\') != std::string::npos &&
+                                 folder.find('/') == std::string::npos
+                             ? '\\'
+                             : '/';
+  return folder + separator + name;
 }

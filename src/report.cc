@@ -6,6 +6,7 @@
 
 #include "names.h"
 #include "platform.h"
+#include "search.h"
 
 #ifndef SIGFLIP_VERSION
 #error "SIGFLIP_VERSION comes from project() in CMakeLists.txt"
@@ -30,6 +31,7 @@ int parse_report_options(int argc, char* argv[], ReportOptions* options,
   options->needs_value = nullptr;
   options->output = nullptr;
   options->extract = false;
+  options->dry_run = false;
   bool options_end = false;
   for (int i = 1; i < argc; ++i) {
     char* arg = argv[i];
@@ -46,6 +48,10 @@ int parse_report_options(int argc, char* argv[], ReportOptions* options,
     } else if ((extra & OPTION_EXTRACT) != 0 &&
                std::strcmp(arg, "--extract") == 0) {
       options->extract = true;
+    } else if ((extra & OPTION_DRY_RUN) != 0 &&
+               (std::strcmp(arg, "--dry-run") == 0 ||
+                std::strcmp(arg, "-n") == 0)) {
+      options->dry_run = true;
     } else if ((extra & OPTION_OUTPUT) != 0 &&
                std::strncmp(arg, "--output=", 9) == 0) {
       options->output = arg + 9;
@@ -108,8 +114,21 @@ std::string report_name(const Report& report, const char* name) {
 
 namespace {
 
+// The progress that this process shows, if any: its line is taken away
+// before anything else is written to the terminal.
+Progress* showing = nullptr;
+
+void erase_progress() {
+  if (showing == nullptr || showing->shown == 0) return;
+  const std::string text = "\r" + std::string(showing->shown, ' ') + "\r";
+  write_text(showing->err, text.c_str());
+  std::fflush(showing->err);
+  showing->shown = 0;
+}
+
 void say_waiting(void* context) {
   const auto* notice = static_cast<const WaitNotice*>(context);
+  erase_progress();
   const std::string text = std::string(notice->program) +
                            ": waiting for another program to release " +
                            shown_name(true, notice->path) + "\n";
@@ -128,6 +147,7 @@ const LockWait* lock_wait(WaitNotice* notice, LockWait* wait) {
 
 int write_report_line(Report* report, const std::string& line) {
   if (report->error != 0) return -1;
+  if (report->terminal) erase_progress();
   errno = 0;
   if (write_text(report->out, (line + "\n").c_str()) != 0) {
     failed(report);
@@ -185,4 +205,126 @@ int report_text(std::FILE* out, std::FILE* err, const char* program,
 int report_version(std::FILE* out, std::FILE* err, const char* program) {
   const std::string text = std::string(program) + " " SIGFLIP_VERSION "\n";
   return report_text(out, err, program, text.c_str());
+}
+
+namespace {
+
+// Columns of UTF-8 text, one for each character.
+std::size_t columns(const std::string& text) {
+  std::size_t n = 0;
+  for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
+// The last `keep` characters of `text`, after "...", when it is longer.
+std::string tail(const std::string& text, std::size_t keep) {
+  if (columns(text) <= keep) return text;
+  std::size_t skip = columns(text) - keep + 3;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) {
+      if (skip == 0) break;
+      --skip;
+    }
+    ++at;
+  }
+  return "..." + text.substr(at);
+}
+
+// A line a terminal of 80 columns shows whole, so that "\r" takes it back.
+constexpr std::size_t PROGRESS_COLUMNS = 79;
+
+void draw(Progress* progress, bool at_start) {
+  if (!progress->on || holding_signals()) return;
+  const auto now = std::chrono::steady_clock::now();
+  if (now - progress->started < PROGRESS_AFTER) return;
+  if (progress->shown > 0 && now - progress->drawn < PROGRESS_EVERY) return;
+  std::string text = std::string(progress->program) + ": " +
+                     std::to_string(progress->at) + "/" +
+                     std::to_string(progress->items);
+  if (!at_start && progress->size > 0) {
+    text += " " + std::to_string(progress->done * 100 / progress->size) + "%";
+  }
+  text += " ";
+  const std::size_t room = PROGRESS_COLUMNS - columns(text);
+  text += tail(progress->name, room < 8 ? 8 : room);
+  const std::size_t width = columns(text);
+  std::string line = "\r" + text;
+  if (width < progress->shown)
+    line += std::string(progress->shown - width, ' ');
+  write_text(progress->err, line.c_str());
+  std::fflush(progress->err);
+  if (width > progress->shown) progress->shown = width;
+  progress->drawn = now;
+}
+
+void seen(void* context, Offset done, Offset size) {
+  auto* progress = static_cast<Progress*>(context);
+  progress->done = done;
+  progress->size = size;
+  draw(progress, false);
+}
+
+ReadWatch watch;
+
+}  // namespace
+
+void start_progress(Progress* progress, const Report& report, bool json,
+                    std::size_t items, const char* const* words) {
+  *progress = Progress{};
+  progress->err = report.err;
+  progress->program = report.program;
+  progress->words = words;
+  progress->items = items;
+  progress->on = !json && items > 1 && is_terminal(report.err);
+  progress->started = std::chrono::steady_clock::now();
+  if (!progress->on) return;
+  showing = progress;
+  watch = {seen, progress};
+  watch_reads(&watch);
+}
+
+void progress_image(Progress* progress, std::size_t at, const char* path) {
+  progress->at = at;
+  progress->done = 0;
+  progress->size = 0;
+  if (!progress->on) return;
+  progress->name = shown_name(true, path);
+  draw(progress, true);
+}
+
+void progress_outcome(Progress* progress, int outcome) {
+  ++progress->images;
+  ++progress->counts[outcome];
+}
+
+void progress_unread_folder(Progress* progress) { ++progress->unread_folders; }
+
+std::string count_line(const Progress& progress) {
+  std::string line = std::to_string(progress.images) + " ROMs:";
+  const char* comma = "";
+  for (int i = 0; i < OUTCOMES; ++i) {
+    const std::size_t n = progress.counts[i];
+    if (n == 0) continue;
+    line += comma;
+    line += " " + std::to_string(n) + " " + progress.words[i];
+    if (i == OUTCOME_ERROR && n != 1) line += "s";
+    comma = ",";
+  }
+  const std::size_t folders = progress.unread_folders;
+  if (folders > 0) {
+    line += "; " + std::to_string(folders) +
+            (folders == 1 ? " folder" : " folders") + " could not be read";
+  }
+  return line;
+}
+
+void end_progress(Progress* progress) {
+  if (!progress->on) return;
+  watch_reads(nullptr);
+  erase_progress();
+  showing = nullptr;
+  if (progress->images < 2) return;
+  write_text(progress->err, (count_line(*progress) + "\n").c_str());
+  std::fflush(progress->err);
 }

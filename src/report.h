@@ -4,6 +4,8 @@
 #ifndef SIGFLIP_REPORT_H_
 #define SIGFLIP_REPORT_H_
 
+#include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -27,11 +29,13 @@ struct ReportOptions {
   const char* needs_value;    // an option given without its value, or null
   const char* output;         // --output FILE, or null
   bool extract;               // --extract
+  bool dry_run;               // --dry-run or -n
 };
 
 // The options a program takes besides --json, --help, -h and --version.
 constexpr unsigned OPTION_OUTPUT = 1;   // --output FILE (or --output=FILE)
 constexpr unsigned OPTION_EXTRACT = 2;  // --extract
+constexpr unsigned OPTION_DRY_RUN = 4;  // --dry-run or -n
 
 // Reads the options --json, --help, -h and --version wherever they stand
 // before "--"; every other argument is an image, "-" included, and so is
@@ -97,6 +101,63 @@ std::string system_reason(const char* otherwise);
 
 // An offset as a report's lines show it, in hex: 0x8a00.
 std::string hex_offset(Offset offset);
+
+// What a run over many images shows on standard error when that is a
+// terminal, more than one image is met and the lines are not --json, so
+// that a script reads the same lines: while the run goes on, after
+// PROGRESS_AFTER, which image it is on and how far through its read, redrawn
+// at most every PROGRESS_EVERY; at the end, one line counting each outcome,
+// "560 ROMs: 12 patched, 3 already, 540 without DLDI, 5 errors".
+constexpr std::chrono::milliseconds PROGRESS_AFTER{500};
+constexpr std::chrono::milliseconds PROGRESS_EVERY{250};
+
+// The outcomes counted, in the order the count names them: what the run
+// did (for sigflip-info: enabled), what it found already so (disabled), an
+// image without either signature, an error.
+constexpr int OUTCOME_CHANGED = 0;
+constexpr int OUTCOME_ALREADY = 1;
+constexpr int OUTCOME_NEITHER = 2;
+constexpr int OUTCOME_ERROR = 3;
+constexpr int OUTCOMES = 4;
+
+struct Progress {
+  bool on;
+  std::FILE* err;
+  const char* program;
+  const char* const* words;  // OUTCOMES of them, the last one counted
+                             // gets an "s" when not 1
+  std::size_t items;         // images and unread folders, all told
+  std::size_t at;            // the item begun last, from 1
+  std::string name;          // its name as a terminal shows it
+  Offset done;               // how much of its read is done, of `size`
+  Offset size;
+  std::size_t counts[OUTCOMES];
+  std::size_t images;
+  std::size_t unread_folders;
+  std::chrono::steady_clock::time_point started;
+  std::chrono::steady_clock::time_point drawn;
+  std::size_t shown;  // the columns the drawn line takes, 0 for none
+};
+
+// Starts the progress of a run over `items`, on the report's standard error;
+// `words` names the outcomes.
+void start_progress(Progress* progress, const Report& report, bool json,
+                    std::size_t items, const char* const* words);
+
+// Item number `at` (from 1), the image at `path`, is begun.
+void progress_image(Progress* progress, std::size_t at, const char* path);
+
+// What came of the image begun last; or (progress_unread_folder) that the
+// item was a folder that could not be read.
+void progress_outcome(Progress* progress, int outcome);
+void progress_unread_folder(Progress* progress);
+
+// Takes the progress line away, and writes the count when it is due.
+void end_progress(Progress* progress);
+
+// The count's line for those outcomes (no line end), as end_progress
+// writes it.
+std::string count_line(const Progress& progress);
 
 // Ends the report: writes out what is buffered. Returns `status` when all
 // of it was written, and also when the reader of a pipe has gone (a reader

@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::size_t PAGE = 4096;
 
+const ReadWatch* read_watch = nullptr;
+
 // The file's size, with the stream back at its start; -1 on failure.
 Offset size_and_rewind(std::FILE* stream) {
   const Offset size = size_image(stream);
@@ -48,6 +50,9 @@ int read_windows(std::FILE* stream, Scan* scan, std::size_t window,
       break;
     }
     unread -= static_cast<Offset>(got);
+    if (read_watch != nullptr) {
+      read_watch->seen(read_watch->context, size - unread, size);
+    }
   }
   std::free(raw);
   return rc;
@@ -59,6 +64,8 @@ Offset fail(bool* failed) {
 }
 
 }  // namespace
+
+void watch_reads(const ReadWatch* watch) { read_watch = watch; }
 
 int scan_stream(std::FILE* stream, Scan* scan, std::size_t window) {
   if (stream == nullptr || scan == nullptr) return -1;

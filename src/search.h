@@ -20,6 +20,17 @@ constexpr std::size_t DEFAULT_WINDOW = 256 * 1024;
 // leaves the scan's answer unknown.
 int scan_stream(std::FILE* stream, Scan* scan, std::size_t window);
 
+// Told after each window that scan_stream reads, with the bytes read so far
+// and the file's size: how a long run on a terminal shows how far it is.
+struct ReadWatch {
+  void (*seen)(void* context, Offset done, Offset size);
+  void* context;
+};
+
+// Sets the one watch of scan_stream's reads for the process, or none (null,
+// as at the start).
+void watch_reads(const ReadWatch* watch);
+
 // Returns the lowest offset at which the file's bytes equal the
 // zero-terminated pattern, or NOT_FOUND. Reads the stream from its start and
 // leaves its position wherever the scan stopped; never writes to it.

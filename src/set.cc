@@ -9,17 +9,23 @@
 #include "platform.h"
 #include "report.h"
 #include "search.h"
+#include "walk.h"
 
 namespace {
 
 const char PROGRAM[] = "sigflip-set";
-const char USAGE[] = "usage: sigflip-set disable|enable [--json] IMAGE...\n";
+const char USAGE[] =
+    "usage: sigflip-set disable|enable [--json] [--dry-run] IMAGE|FOLDER...\n";
 const char HELP[] =
-    "usage: sigflip-set disable|enable [--json] IMAGE...\n"
+    "usage: sigflip-set disable|enable [--json] [--dry-run] IMAGE|FOLDER...\n"
     "\n"
     "Puts each IMAGE, in the order given, in the state asked for, and prints\n"
-    "one line for it:\n"
+    "one line for it. A FOLDER (a card: sigflip-set disable /media/SD) stands\n"
+    "for its .nds, .dsi and .srl files, in any case, in it and its\n"
+    "subfolders, in byte order of their paths; links to folders are not\n"
+    "followed, and a folder that cannot be read has an error line.\n"
     "  PATH: disabled 0x8a00          changed (each offset written)\n"
+    "  PATH: would disable 0x8a00     --dry-run: what the run would write\n"
     "  PATH: already disabled 0x8a00  already so; not opened for writing\n"
     "  PATH: neither                  no DLDI signature in either form\n"
     "  PATH: error: REASON            not done; as it was, unless REASON says\n"
@@ -31,13 +37,20 @@ const char HELP[] =
     "Options, anywhere before \"--\":\n"
     "  --json       one JSON object a line: path, state (enabled, disabled,\n"
     "               neither, error), changed, offsets (those written), error\n"
+    "  -n, --dry-run  open nothing for writing: each line and object, and\n"
+    "               the status, are those the run would give\n"
     "  -h, --help   this text\n"
     "  --version    the version\n"
     "  --           every later argument is an image\n"
     "\n"
+    "With standard error on a terminal and more than one image, it shows\n"
+    "there which image the run is on, and at the end how many were met and\n"
+    "what became of them: \"8 ROMs: 6 disabled, 1 already, 1 without DLDI\".\n"
+    "\n"
     "Exit status: 0 every image is in the asked state; 1 an image could not\n"
-    "be opened, read, written or synced, or the report could not be written;\n"
-    "2 a wrong command line; 3 an image holds neither form and none failed.\n"
+    "be opened, read, written or synced, a folder could not be read, or the\n"
+    "report could not be written; 2 a wrong command line; 3 an image holds\n"
+    "neither form and none failed.\n"
     "A reader of the report that has gone ends the run quietly, once the\n"
     "image being edited is finished.\n";
 const char CHANGED[] = "the file changed while it was read";
@@ -229,6 +242,30 @@ SetReport set_image(const char* path, bool disable, const ImageOps& ops,
   return report;
 }
 
+SetReport preview_set_image(const char* path, bool disable,
+                            const LockWait* wait) {
+  SetReport report{};
+  report.shown = NOT_FOUND;
+  report.dry_run = true;
+  const char* why = nullptr;
+  std::FILE* image = open_to_read(path, wait, &why);
+  if (image == nullptr) return failure(report, why);
+  Plan plan;
+  const int read = plan_edits(image, disable, &plan);
+  const std::string text = read != 0 ? system_reason(CHANGED) : "";
+  std::fclose(image);
+  if (read != 0) return failure(report, text);
+  if (plan.count == 0) return left_as_it_is(report, plan);
+  report.state = disable ? "disabled" : "enabled";
+  report.changed = true;
+  report.count = plan.count;
+  for (std::size_t i = 0; i < plan.count; ++i) {
+    report.offsets[i] = plan.edits[i].offset;
+  }
+  report.shown = plan.edits[0].offset;
+  return report;
+}
+
 std::string set_line(const std::string& name, const SetReport& report) {
   std::string line = name + ": ";
   if (report.failed) {
@@ -256,7 +293,13 @@ std::string set_line(const std::string& name, const SetReport& report) {
   }
   if (report.shown == NOT_FOUND) return line + report.state;
   if (!report.changed) line += "already ";
-  line += report.state;
+  if (report.changed && report.dry_run) {
+    // "disabled" as what would be done: "would disable".
+    const std::string state = report.state;
+    line += "would " + state.substr(0, state.size() - 1);
+  } else {
+    line += report.state;
+  }
   if (!report.changed) return line + " " + hex_offset(report.shown);
   for (std::size_t i = 0; i < report.count; ++i) {
     line += " " + hex_offset(report.offsets[i]);
@@ -284,7 +327,7 @@ std::string set_json(const char* path, const SetReport& report) {
 int run_set(int argc, char* argv[], std::FILE* out, std::FILE* err,
             const ImageOps& ops) {
   ReportOptions options;
-  const int asked = parse_report_options(argc, argv, &options);
+  const int asked = parse_report_options(argc, argv, &options, OPTION_DRY_RUN);
   if (asked == OPTIONS_HELP) return report_text(out, err, PROGRAM, HELP);
   if (asked == OPTIONS_VERSION) return report_version(out, err, PROGRAM);
   const std::vector<char*>& words = options.images;
@@ -300,28 +343,65 @@ int run_set(int argc, char* argv[], std::FILE* out, std::FILE* err,
   if (start_report(&report, out, err, PROGRAM) != 0) {
     return end_report(&report, SET_FAILED);
   }
+  std::vector<WalkItem> items;
+  walk_paths(std::vector<char*>(words.begin() + 1, words.end()), &items);
+  static const char* const DISABLE_WORDS[OUTCOMES] = {"disabled", "already",
+                                                      "without DLDI", "error"};
+  static const char* const ENABLE_WORDS[OUTCOMES] = {"enabled", "already",
+                                                     "without DLDI", "error"};
+  static const char* const WOULD_DISABLE[OUTCOMES] = {
+      "would be disabled", "already", "without DLDI", "error"};
+  static const char* const WOULD_ENABLE[OUTCOMES] = {
+      "would be enabled", "already", "without DLDI", "error"};
+  Progress progress;
+  start_progress(&progress, report, options.json, items.size(),
+                 options.dry_run ? (disable ? WOULD_DISABLE : WOULD_ENABLE)
+                 : disable       ? DISABLE_WORDS
+                                 : ENABLE_WORDS);
   bool failed = false;
   bool neither = false;
-  for (std::size_t i = 1; i < words.size(); ++i) {
-    WaitNotice notice{err, PROGRAM, words[i]};
-    LockWait wait{};
-    const SetReport image =
-        set_image(words[i], disable, ops, lock_wait(&notice, &wait));
+  DryRunChanges changes;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const char* path = items[i].path.c_str();
+    SetReport image{};
+    if (!items[i].error.empty()) {
+      // A folder that could not be read, on a line of its own.
+      image = failure(image, items[i].error);
+      progress_unread_folder(&progress);
+    } else {
+      progress_image(&progress, i + 1, path);
+      WaitNotice notice{err, PROGRAM, path};
+      LockWait wait{};
+      image = options.dry_run
+                  ? preview_set_image(path, disable, lock_wait(&notice, &wait))
+                  : set_image(path, disable, ops, lock_wait(&notice, &wait));
+      if (options.dry_run && image.changed && changed_before(&changes, path)) {
+        // The run changes it on the first path, and finds it so here.
+        image.changed = false;
+        image.count = 0;
+      }
+      progress_outcome(&progress, image.failed               ? OUTCOME_ERROR
+                                  : image.shown == NOT_FOUND ? OUTCOME_NEITHER
+                                  : image.changed            ? OUTCOME_CHANGED
+                                                             : OUTCOME_ALREADY);
+    }
     failed = failed || image.failed;
     neither = neither || (!image.failed && image.shown == NOT_FOUND);
-    const std::string line =
-        options.json ? set_json(words[i], image)
-                     : set_line(report_name(report, words[i]), image);
+    const std::string line = options.json
+                                 ? set_json(path, image)
+                                 : set_line(report_name(report, path), image);
     // The image is finished whatever becomes of its line. A report that
     // cannot go on ends the run before the next image is touched, and the
     // images left are not in the asked state as far as anyone knows.
     const bool written =
         write_report_line(&report, line) == 0 && flush_report(&report) == 0;
     if (!written) {
-      const bool last = i + 1 == words.size();
+      const bool last = i + 1 == items.size();
+      end_progress(&progress);
       return end_report(&report,
                         last ? final_status(failed, neither) : SET_FAILED);
     }
   }
+  end_progress(&progress);
   return end_report(&report, final_status(failed, neither));
 }

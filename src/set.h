@@ -39,6 +39,8 @@ struct SetReport {
   // Where the state shows: the lowest offset of its form, NOT_FOUND for
   // neither.
   Offset shown;
+  // A dry run's: what the run would do, the image opened for reading only.
+  bool dry_run;
 };
 
 // Puts the image at `path` (UTF-8) in the asked state: `disable` leaves no
@@ -52,6 +54,12 @@ struct SetReport {
 SetReport set_image(const char* path, bool disable,
                     const ImageOps& ops = PLATFORM_IMAGE_OPS,
                     const LockWait* wait = nullptr);
+
+// What set_image would do to the image at `path`, read under a shared lock
+// and never opened for writing: `changed` and `offsets` are the writes it
+// would make, the refusals are its own.
+SetReport preview_set_image(const char* path, bool disable,
+                            const LockWait* wait = nullptr);
 
 // The report's line for one image, its name shown as the report shows it,
 // and its JSON object (one line, no line end).

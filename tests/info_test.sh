@@ -53,7 +53,6 @@ image plain.nds 3000 0 '\xED\xA5\x8D\xBF Chish'
 image cut.nds 300 250 "$ENABLED" "$STUB" DLDI
 image badversion.nds 4096 256 "$DISABLED" "$STUB" DLDI 2
 image bare.nds 4096 1000 "$ENABLED"
-mkdir folder.nds
 
 # One line each, in the order given; status 0 when every image was read.
 names=(stub.nds driver.nds both.nds plain.nds empty.nds cut.nds badversion.nds bare.nds)
@@ -97,11 +96,12 @@ done
 
 # Images that cannot be read are reported on their line, the others still
 # are, and the status is 1.
-errors=(missing.nds folder.nds)
+# (A folder is walked for its images: walk_test.sh.)
+errors=(missing.nds missing/in.nds)
 want_lines='missing.nds: error: No such file or directory
-folder.nds: error: not a regular file'
+missing/in.nds: error: No such file or directory'
 want_json='{"path":"missing.nds","state":"error","offset":null,"driver":null,"io_type":null,"stub":false,"error":"No such file or directory"}
-{"path":"folder.nds","state":"error","offset":null,"driver":null,"io_type":null,"stub":false,"error":"not a regular file"}'
+{"path":"missing/in.nds","state":"error","offset":null,"driver":null,"io_type":null,"stub":false,"error":"No such file or directory"}'
 if [[ "$RUNNER" != wine* ]]; then
   # A FIFO is refused without being opened: its writer stays blocked.
   mkfifo fifo.nds
@@ -162,8 +162,10 @@ $bidi: neither" "$status|$(cat out.txt)"
 $bidi_json" "$status|$(cat out.txt)"
   if need python3; then
     on_tty $RUNNER "$INFO" "$c1" "$bidi" >tty.raw
+    # The count closes a run of more than one image on a terminal.
     check "C1 and bidi names: lines on a terminal" "0|one?two?.nds: enabled 0x100 stub
-x?y?.nds: neither" "$?|$(tr -d '\r' <tty.raw | today)"
+x?y?.nds: neither
+2 ROMs: 1 enabled, 1 without DLDI" "$?|$(tr -d '\r' <tty.raw | today)"
     on_tty $RUNNER "$INFO" --json "$c1" "$bidi" >tty.raw
     check "C1 and bidi names: json on a terminal" "0|$c1_json
 $bidi_json" "$?|$(tr -d '\r' <tty.raw | today)"
@@ -236,7 +238,8 @@ stub.nds: enabled 0x100 stub, room 32768 bytes | not-NDS' "$status|$(cat out.txt
   if [[ "$RUNNER" != wine* ]]; then
     on_tty $RUNNER "$INFO" odd.nds v3.nds >tty.raw
     check "own header and banner: a title's control and direction characters on a terminal" '0|odd.nds: neither | "Say \"hi\" \\ ?[2J?emaN" #### DS
-v3.nds: neither | "月光 🌙" ABCJ DS' "$?|$(tr -d '\r' <tty.raw)"
+v3.nds: neither | "月光 🌙" ABCJ DS
+2 ROMs: 2 without DLDI' "$?|$(tr -d '\r' <tty.raw)"
   fi
   # Two small positioned reads beside the search, never a second pass: the
   # header's 524 bytes at 0 and the banner's at its offset, after the DLDI
@@ -261,7 +264,7 @@ v3.nds: neither | "月光 🌙" ABCJ DS' "$?|$(tr -d '\r' <tty.raw)"
 fi
 
 # The command line: options anywhere before "--", which ends them.
-usage='usage: sigflip-info [--json] IMAGE...'
+usage='usage: sigflip-info [--json] IMAGE|FOLDER...'
 for args in '' '--json' '--'; do
   info $args
   check "usage: '$args'" "2||$usage" "$status|$(cat out.txt)|$(cat err.txt)"
@@ -274,7 +277,7 @@ $usage" "$status|$(cat out.txt)|$(cat err.txt)"
 done
 for args in --help -h 'stub.nds --help' '--json -h'; do
   info $args
-  check "help: '$args'" "0|$usage|Options, anywhere before \"--\":|Exit status: 0 when every image was read, 1 when some image could not be|" \
+  check "help: '$args'" "0|$usage|Options, anywhere before \"--\":|Exit status: 0 when every image was read, 1 when some image or folder|" \
     "$status|$(head -n1 out.txt)|$(grep '^Options' out.txt)|$(grep '^Exit status' out.txt)|$(cat err.txt)"
 done
 info --version

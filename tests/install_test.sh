@@ -66,7 +66,8 @@ check "install after the demo" "0|./bin/sigflip ./bin/sigflip-info ./bin/sigflip
 # The README's examples, in order, on the images they name, and
 # sigflip-patch(1)'s, from the same start: game.nds with the R4 driver
 # patched in and a banner, homebrew.nds disabled with the stub, nested.nds
-# with two stubs, photo.nds no DS image; r4tf.dldi and mpcf.dldi.
+# with two stubs, photo.nds no DS image; r4tf.dldi and mpcf.dldi; and a
+# card, media/SD here for the /media/SD they name.
 desmume=${SIGFLIP_DESMUME_CLI:-/usr/games/desmume-cli}
 if need python3 && { [[ -f $desmume ]] || need "$desmume"; }; then
   bin=$WORK/whole/bin
@@ -80,12 +81,21 @@ if need python3 && { [[ -f $desmume ]] || need "$desmume"; }; then
   nds homebrew.nds '{"size":72192,"plants":[[35328,"'"$stub"'"]]}'
   nds nested.nds '{"title":"NESTED","size":299520,"plants":[[512,"'"$stub"'"],[262656,"'"$stub"'"]]}'
   { printf '\xff\xd8\xff\xe0'; head -c 4092 /dev/zero; } >photo.nds
-  "$bin/sigflip-patch" r4tf.dldi game.nds >/dev/null && "$bin/sigflip-set" disable homebrew.nds >/dev/null
+  # The card the examples name as /media/SD: a tool without DLDI, a
+  # homebrew with the stub, and one patched for the R4 already.
+  mkdir -p media/SD/apps media/SD/games/homebrew
+  nds media/SD/apps/tool.nds '{"size":72192,"banner":{"version":1,"titles":{"en":"Tool"}}}'
+  nds media/SD/games/homebrew/Moon.nds '{"size":72192,"banner":{"version":1,"titles":{"en":"Moonlight"}},"plants":[[35328,"'"$stub"'"]]}'
+  nds media/SD/games/homebrew/Star.nds '{"size":72192,"banner":{"version":1,"titles":{"en":"Star"}},"plants":[[35328,"'"$stub"'"]]}'
+  "$bin/sigflip-patch" r4tf.dldi game.nds media/SD/games/homebrew/Star.nds >/dev/null &&
+    "$bin/sigflip-set" disable homebrew.nds >/dev/null
   check "the examples' images" "0" "$?"
   cd "$WORK" || exit 1
   for doc in README.md sigflip-patch.1.in; do
     cp -R images "examples-$doc" && cd "examples-$doc" || exit 1
     while IFS= read -r -d '' command && IFS= read -r -d '' output; do
+      # The card's mount point is a folder here.
+      command=${command//\/media\/SD/media/SD} output=${output//\/media\/SD/media/SD}
       check "$doc: $command" "$output" "$(PATH="$bin:$PATH" bash -c "$command" 2>&1)"
     done < <(blocks "$doc" examples)
     cd "$WORK" || exit 1

@@ -95,21 +95,22 @@ for driver in stub.orig missing.dldi; do
 done
 
 # The command line.
-usage='usage: sigflip-patch [--json] [--output FILE] DRIVER IMAGE...
-       sigflip-patch [--json] --extract IMAGE DRIVER'
+usage='usage: sigflip-patch [--json] [--dry-run] DRIVER IMAGE|FOLDER...
+       sigflip-patch [--json] [--dry-run] --output FILE DRIVER IMAGE
+       sigflip-patch [--json] [--dry-run] --extract IMAGE DRIVER'
 for args in '' 'test.dldi' '--extract stub.nds' '--extract a b c' '--output x.nds test.dldi a b' \
   '--extract --output x a b'; do
   patch_ $args
   check "usage: '$args'" "2||$usage" "$status|$(cat out.txt)|$(cat err.txt)"
 done
-patch_ --dry-run test.dldi stub.nds
-check "unknown option" "2||sigflip-patch: unknown option '--dry-run'
+patch_ --dry test.dldi stub.nds
+check "unknown option" "2||sigflip-patch: unknown option '--dry'
 $usage" "$status|$(cat out.txt)|$(cat err.txt)"
 patch_ test.dldi stub.nds --output
 check "--output without its file" "2||sigflip-patch: option '--output' needs a value
 $usage" "$status|$(cat out.txt)|$(cat err.txt)"
 patch_ --help
-check "help" "0|usage: sigflip-patch [--json] [--output FILE] DRIVER IMAGE...|" "$status|$(head -n1 out.txt)|$(cat err.txt)"
+check "help" "0|usage: sigflip-patch [--json] [--dry-run] DRIVER IMAGE|FOLDER...|" "$status|$(head -n1 out.txt)|$(cat err.txt)"
 patch_ --version
 check "version" "0|sigflip-patch ${SIGFLIP_VERSION:-}|" "$status|$(cat out.txt)|$(cat err.txt)"
 

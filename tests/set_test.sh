@@ -102,12 +102,10 @@ check "every image at once, enable" "3|${all_enable%$'\n'}" "$status|$(cat out.t
 
 # What cannot be done is said on the image's line, the next image is still
 # done, and the status is 1 even when an image holds neither form.
-mkdir folder.nds
 build one.nds 4096 E256
 build plain.nds 100 -
-set_ disable missing.nds folder.nds one.nds plain.nds
+set_ disable missing.nds one.nds plain.nds
 check "errors: lines and status" "1|missing.nds: error: No such file or directory
-folder.nds: error: not a regular file
 one.nds: disabled 0x100
 plain.nds: neither|" "$status|$(cat out.txt)|$(cat err.txt)"
 set_ --json enable missing.nds
@@ -167,7 +165,7 @@ ro/enabled.nds: error: $ro_reason|" "$status|$(cat out.txt)|$(cat err.txt)"
 fi
 
 # The command line: options anywhere before "--", as sigflip-info takes them.
-usage='usage: sigflip-set disable|enable [--json] IMAGE...'
+usage='usage: sigflip-set disable|enable [--json] [--dry-run] IMAGE|FOLDER...'
 for args in '' 'disable' '--json enable' 'toggle one.nds' 'one.nds disable'; do
   set_ $args
   check "usage: '$args'" "2||$usage" "$status|$(cat out.txt)|$(cat err.txt)"
@@ -182,7 +180,7 @@ for args in --help -h 'disable one.nds --help'; do
   set_ $args
   check "help: '$args'" "0|$usage|" "$status|$(head -n1 out.txt)|$(cat err.txt)"
 done
-check "help: says what the statuses are" yes "$(grep -q '3 an image holds neither' out.txt && echo yes)"
+check "help: says what the statuses are" yes "$(grep -q '3 an image holds$' out.txt && echo yes)"
 set_ --version
 check "version" "0|sigflip-set ${SIGFLIP_VERSION:-}|" "$status|$(cat out.txt)|$(cat err.txt)"
 build one.nds 4096 E256
@@ -218,7 +216,8 @@ if [[ "$RUNNER" != wine* ]]; then
   if need python3; then
     on_tty $RUNNER "$SET" disable "$c1" "$bidi" >tty.raw
     check "C1 and bidi names: on a terminal" "0|one?two.nds: already disabled 0x100
-x?y.nds: already disabled 0x100" "$?|$(tr -d '\r' <tty.raw)"
+x?y.nds: already disabled 0x100
+2 ROMs: 2 already" "$?|$(tr -d '\r' <tty.raw)"
   fi
   # U+2028 and U+2029: '?' on a terminal, escaped in JSON.
   sep=$(printf 'p\342\200\250q\342\200\251.nds')
