@@ -156,6 +156,22 @@ void relocate(const unsigned char* in, unsigned char* out,
 
 }  // namespace
 
+Offset second_signature(const unsigned char* bytes, std::size_t n) {
+  if (n < 2) return NOT_FOUND;
+  Scan scan;
+  start_signature_scan(&scan);
+  scan_feed(&scan, bytes + 1, n - 1);
+  // The enabled form completes the scan, so a disabled one found is lower.
+  Offset lowest = NOT_FOUND;
+  for (std::size_t i = 0; i < scan.count; ++i) {
+    if (scan.found[i] != NOT_FOUND &&
+        (lowest == NOT_FOUND || scan.found[i] < lowest)) {
+      lowest = scan.found[i];
+    }
+  }
+  return lowest == NOT_FOUND ? NOT_FOUND : lowest + 1;
+}
+
 std::uint32_t driver_length(const DldiLayout& driver) {
   return driver.sections[DATA_END] - driver.sections[DATA_START];
 }
@@ -198,21 +214,12 @@ int read_driver(const unsigned char* bytes, std::size_t n, DldiLayout* driver,
   }
   // A second signature in what is written would make a second area, which
   // no loader and no reader can tell from the real one.
-  Scan scan;
-  start_signature_scan(&scan);
-  scan_feed(&scan, bytes + 1, driver_length(layout) - 1);
-  Offset second = NOT_FOUND;
-  for (std::size_t i = 0; i < scan.count; ++i) {
-    if (scan.found[i] != NOT_FOUND &&
-        (second == NOT_FOUND || scan.found[i] < second)) {
-      second = scan.found[i];
-    }
-  }
+  const Offset second = second_signature(bytes, driver_length(layout));
   if (second != NOT_FOUND) {
     static char text[80];
     std::snprintf(text, sizeof text,
                   "it holds a second DLDI signature, at 0x%llx",
-                  static_cast<unsigned long long>(second + 1));
+                  static_cast<unsigned long long>(second));
     *why = text;
     return -1;
   }

@@ -55,6 +55,11 @@ constexpr int DATA_START = 0, DATA_END = 1, GLUE_START = 2, GLUE_END = 3,
 int read_driver(const unsigned char* bytes, std::size_t n, DldiLayout* driver,
                 const char** why);
 
+// The offset of the lowest signature of either form that begins past the
+// first of the `n` bytes, or NOT_FOUND: a driver's data, or an area as the
+// patch leaves it, must hold none but its own.
+Offset second_signature(const unsigned char* bytes, std::size_t n);
+
 // The bytes a driver's code and data take: data end - data start.
 std::uint32_t driver_length(const DldiLayout& driver);
 

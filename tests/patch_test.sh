@@ -98,6 +98,10 @@ variant('inside.dldi', (0x200, b'\xED\xA5\x8D\xBF Chishm\0\x01\x0B\x0F\x14'))
 variant('insideoff.dldi', (0x3F5, b'KWEL Chishm'))
 # 2.5 GiB of BSS in a space of 2^32 bytes.
 variant('huge.dldi', (0x0D, b'\x20'), (0x5C, struct.pack('<I', 0x5F800000)))
+# A glue word that the move to the stub's 0x02004000 makes the magic number,
+# before " Chishm": no signature in the file, one once patched in.
+variant('moved.dldi', (0x0D, b'\x20'), (0x0E, b'\x02'), (0x4C, struct.pack('<I', 0xBF800204)),
+        (0x200, struct.pack('<I', 0x7D0D65ED) + b' Chishm'))
 EOF
 for case in "noname.dldi|its name is empty" "cafe.dldi|its name is not printable ASCII" \
   "iotype.dldi|its I/O type is not four printable ASCII characters" \
@@ -109,6 +113,11 @@ for case in "noname.dldi|its name is empty" "cafe.dldi|its name is not printable
   check "not a driver: $driver" "2||sigflip-patch: $driver: not a DLDI driver: ${case#*|}|same" \
     "$status|$(cat out.txt)|$(cat err.txt)|$(same untouched.nds stub.orig)"
 done
+
+patch_ moved.dldi untouched.nds
+check "a signature made by the move: refused, untouched" \
+  "1|untouched.nds: error: the patched area would hold a second DLDI signature, at 0x1200||same" \
+  "$status|$(cat out.txt)|$(cat err.txt)|$(same untouched.nds stub.orig)"
 
 # The command line.
 usage='usage: sigflip-patch [--json] [--output FILE] DRIVER IMAGE...
