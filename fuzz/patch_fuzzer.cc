@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Holds the driver reader and the patch to what they promise on arbitrary
 // bytes: nothing read or written past what they are given, a driver that
-// does not fit is refused, and a driver taken out of a patched area patches
-// in to the same bytes again.
+// does not fit is refused, what is patched in reads back as itself by
+// sigflip-info's header reader, a driver holds no second signature, and a
+// driver taken out of a patched area patches in to the same bytes again.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "dldi.h"
 #include "patch.h"
 
 namespace {
@@ -44,6 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
       static const unsigned char link[4] = {0x00, 0x00, 0x80, 0xBF};
       std::memcpy(driver_bytes.data() + 0x40, link, sizeof link);
     }
+    // A name and an I/O type that read as such, so that the sections are.
+    if ((data[1] & 0x20) == 0 && driver_bytes.size() >= DLDI_AREA_HEADER) {
+      std::memcpy(driver_bytes.data() + 0x10, "F", 2);
+      std::memcpy(driver_bytes.data() + 0x60, "FUZZ", 4);
+    }
   }
 
   DldiLayout driver{};
@@ -54,6 +61,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     return 0;
   }
   if (driver_length(driver) > driver_bytes.size()) differ("driver length");
+  if (driver_span(driver) > DLDI_DRIVER_LIMIT) differ("driver span");
+  DldiHeader header{};
+  if (read_dldi_header(driver_bytes.data(), driver_bytes.size(), &header) !=
+      0) {
+    differ("a driver that sigflip-info does not read");
+  }
+  if (second_signature(driver_bytes.data(), driver_length(driver)) !=
+      NOT_FOUND) {
+    differ("a driver with a second signature");
+  }
 
   DldiLayout area{};
   char text[160];
@@ -73,6 +90,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   patch_area(driver_bytes.data(), driver, area_bytes.data(), area,
              patched.data());
   if (patched[0x0F] != area_bytes[0x0F]) differ("the area's room changed");
+  DldiHeader read_back{};
+  if (read_dldi_header(patched.data(), patched.size(), &read_back) != 0 ||
+      std::strcmp(read_back.name, header.name) != 0 ||
+      std::strcmp(read_back.io_type, header.io_type) != 0) {
+    differ("what is patched in reads otherwise");
+  }
   // Bytes past the driver's own are the area's, or the zeroed BSS.
   for (std::size_t i = driver_length(driver); i < span; ++i) {
     if (patched[i] != area_bytes[i] && patched[i] != 0)
@@ -84,8 +107,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   // driver linked anywhere but 0xBF800000, where drivers are linked: taken
   // out, it is linked there, and a word that its own space left alone may
   // fall in that one.
+  // Nor from an area that sigflip-patch refuses to leave with a second
+  // signature (the relocation made it).
   if (area_target(area) == 0 ||
-      driver.sections[DATA_START] != DLDI_LINK_ADDRESS) {
+      driver.sections[DATA_START] != DLDI_LINK_ADDRESS ||
+      second_signature(patched.data(), patched.size()) != NOT_FOUND) {
     return 0;
   }
   DldiLayout carried{};
@@ -94,8 +120,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   }
   std::vector<unsigned char> out(driver_length(carried));
   extract_driver(patched.data(), carried, out.data());
+  // Taken out, a word taken for a moved one may come back as the magic
+  // number: that driver is refused (and would patch in to the same bytes).
   DldiLayout again{};
   if (read_driver(out.data(), out.size(), &again, &why) != 0) {
+    if (second_signature(out.data(), out.size()) != NOT_FOUND) return 0;
     differ("an extracted driver is not a driver");
   }
   std::vector<unsigned char> area_now(area_bytes.begin(),

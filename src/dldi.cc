@@ -32,8 +32,11 @@ std::uint32_t word_at(const unsigned char* p) {
 }  // namespace
 
 int read_dldi_header(const unsigned char* bytes, std::size_t n,
-                     DldiHeader* header) {
+                     DldiHeader* header, const char** why) {
+  const char* unused = nullptr;
+  if (why == nullptr) why = &unused;
   if (bytes == nullptr || header == nullptr || n < DLDI_HEADER_LENGTH) {
+    *why = "it is shorter than a DLDI header";
     return -1;
   }
   DldiHeader h{};
@@ -41,18 +44,34 @@ int read_dldi_header(const unsigned char* bytes, std::size_t n,
   h.driver_size_log2 = bytes[VERSION + 1];
   h.fix_flags = bytes[VERSION + 2];
   h.space_log2 = bytes[VERSION + 3];
-  if (h.version != 1) return -1;
+  if (h.version != 1) {
+    *why = "its DLDI version is not 1";
+    return -1;
+  }
 
   std::size_t length = 0;
   while (length < NAME_LENGTH && bytes[NAME + length] != 0) {
-    if (!printable(bytes[NAME + length])) return -1;
+    if (!printable(bytes[NAME + length])) {
+      *why = "its name is not printable ASCII";
+      return -1;
+    }
     ++length;
   }
-  if (length == 0 || length == NAME_LENGTH) return -1;
+  if (length == 0) {
+    *why = "its name is empty";
+    return -1;
+  }
+  if (length == NAME_LENGTH) {
+    *why = "its name fills all 48 bytes, with no zero to end it";
+    return -1;
+  }
   std::memcpy(h.name, bytes + NAME, length);
 
   for (std::size_t i = 0; i < 4; ++i) {
-    if (!printable(bytes[IO_TYPE + i])) return -1;
+    if (!printable(bytes[IO_TYPE + i])) {
+      *why = "its I/O type is not four printable ASCII characters";
+      return -1;
+    }
     h.io_type[i] = static_cast<char>(bytes[IO_TYPE + i]);
   }
   h.features = word_at(bytes + FEATURES);

@@ -37,8 +37,10 @@ struct DldiHeader {
 // fills `header`, or -1 when they are not a DLDI header: fewer than
 // DLDI_HEADER_LENGTH bytes (the file ends first), a version other than 1, a
 // name that is empty, unterminated or not printable ASCII, or an I/O type
-// that is not.
+// that is not. Where `why` is given it is set to the reason, worded for
+// "not a DLDI driver: ...", as sigflip-patch refuses a driver file by this
+// same reader, so that what it patches in reads back as itself.
 int read_dldi_header(const unsigned char* bytes, std::size_t n,
-                     DldiHeader* header);
+                     DldiHeader* header, const char** why = nullptr);
 
 #endif  // SIGFLIP_DLDI_H_

@@ -227,6 +227,13 @@ EMSCRIPTEN_KEEPALIVE double sigflip_area_room(const DldiLayout* area) {
   return static_cast<double>(area_room(*area));
 }
 
+// Where a signature of either form begins past the first of the n bytes
+// (an area as the patch leaves it, and the bytes past it), or -1.
+EMSCRIPTEN_KEEPALIVE double sigflip_second_signature(const unsigned char* bytes,
+                                                     std::size_t n) {
+  return static_cast<double>(second_signature(bytes, n));
+}
+
 // The area's first sigflip_driver_span bytes with the driver patched in.
 EMSCRIPTEN_KEEPALIVE void sigflip_patch_area(const unsigned char* driver_bytes,
                                              const DldiLayout* driver,

@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "dldi.h"
+#include "signature.h"
+
 namespace {
 
 // How a driver file, and an area, begin: the magic number, " Chishm" and
@@ -56,10 +59,12 @@ void read_layout(const unsigned char* bytes, DldiLayout* layout) {
 }
 
 // Every section inside [data start, data start + 2^driverSize], each start
-// at most its end, at least a header's worth of data, and the BSS past the
-// data (zeroing it must never touch the driver's own bytes). Positions are
-// counted from the data start modulo 2^32, as the addresses are.
-int check_sections(const DldiLayout& layout, const char** why) {
+// at most its end, at least a header's worth of data and at most the
+// `file_length` bytes there are, and the BSS past the data (zeroing it must
+// never touch the driver's own bytes). Positions are counted from the data
+// start modulo 2^32, as the addresses are.
+int check_sections(const DldiLayout& layout, std::uint64_t file_length,
+                   const char** why) {
   static char text[96];
   const std::uint32_t start = layout.sections[DATA_START];
   const std::uint64_t space = power_of_two(layout.driver_size_log2);
@@ -84,6 +89,12 @@ int check_sections(const DldiLayout& layout, const char** why) {
   }
   if (driver_length(layout) < DLDI_AREA_HEADER) {
     *why = "its data is shorter than its own header";
+    return -1;
+  }
+  // Before the BSS: data that runs past the file's end is what is wrong
+  // there, whatever else it then overlaps.
+  if (driver_length(layout) > file_length) {
+    *why = "the file is shorter than the driver's data";
     return -1;
   }
   if (static_cast<std::uint32_t>(layout.sections[BSS_START] - start) <
@@ -145,6 +156,22 @@ void relocate(const unsigned char* in, unsigned char* out,
 
 }  // namespace
 
+Offset second_signature(const unsigned char* bytes, std::size_t n) {
+  if (n < 2) return NOT_FOUND;
+  Scan scan;
+  start_signature_scan(&scan);
+  scan_feed(&scan, bytes + 1, n - 1);
+  // The enabled form completes the scan, so a disabled one found is lower.
+  Offset lowest = NOT_FOUND;
+  for (std::size_t i = 0; i < scan.count; ++i) {
+    if (scan.found[i] != NOT_FOUND &&
+        (lowest == NOT_FOUND || scan.found[i] < lowest)) {
+      lowest = scan.found[i];
+    }
+  }
+  return lowest == NOT_FOUND ? NOT_FOUND : lowest + 1;
+}
+
 std::uint32_t driver_length(const DldiLayout& driver) {
   return driver.sections[DATA_END] - driver.sections[DATA_START];
 }
@@ -174,11 +201,26 @@ int read_driver(const unsigned char* bytes, std::size_t n, DldiLayout* driver,
     *why = "its DLDI version is not 1";
     return -1;
   }
+  // Its name and I/O type by the reader of sigflip-info, "was" and
+  // --extract: what is patched in then reads back as itself.
+  DldiHeader header{};
+  if (read_dldi_header(bytes, n, &header, why) != 0) return -1;
   DldiLayout layout{};
   read_layout(bytes, &layout);
-  if (check_sections(layout, why) != 0) return -1;
-  if (driver_length(layout) > n) {
-    *why = "the file is shorter than the driver's data";
+  if (check_sections(layout, n, why) != 0) return -1;
+  if (driver_span(layout) > DLDI_DRIVER_LIMIT) {
+    *why = "it spans over 16 MiB with its BSS, larger than any driver";
+    return -1;
+  }
+  // A second signature in what is written would make a second area, which
+  // no loader and no reader can tell from the real one.
+  const Offset second = second_signature(bytes, driver_length(layout));
+  if (second != NOT_FOUND) {
+    static char text[80];
+    std::snprintf(text, sizeof text,
+                  "it holds a second DLDI signature, at 0x%llx",
+                  static_cast<unsigned long long>(second));
+    *why = text;
     return -1;
   }
   *driver = layout;
@@ -225,11 +267,14 @@ int check_room(const DldiLayout& driver, const DldiLayout& area,
     return -1;
   }
   if (span > file_room) {
+    // Counted from the header's end, as the words say.
+    const std::uint64_t past =
+        file_room > DLDI_AREA_HEADER ? file_room - DLDI_AREA_HEADER : 0;
     std::snprintf(text, capacity,
                   "the driver needs %" PRIu64
                   " bytes and the file ends %" PRIu64
                   " bytes after the DLDI header",
-                  span, file_room);
+                  span, past);
     return -1;
   }
   return 0;
@@ -269,7 +314,7 @@ int read_carried(const unsigned char* bytes, std::size_t n, DldiLayout* carried,
   }
   DldiLayout layout{};
   read_layout(bytes, &layout);
-  if (check_sections(layout, why) != 0) return -1;
+  if (check_sections(layout, UINT64_MAX, why) != 0) return -1;
   *carried = layout;
   return 0;
 }

@@ -20,6 +20,9 @@
 
 constexpr std::size_t DLDI_AREA_HEADER = 0x80;
 constexpr std::uint32_t DLDI_LINK_ADDRESS = 0xBF800000;
+// The most a driver spans, its BSS counted: a driver's space is
+// 2^driverSize bytes, and every known one is far smaller.
+constexpr std::uint64_t DLDI_DRIVER_LIMIT = 16 * 1024 * 1024;
 
 // What the fix flags ask to relocate.
 constexpr unsigned FIX_ALL = 0x01;   // every word of the driver past its header
@@ -44,11 +47,18 @@ constexpr int DATA_START = 0, DATA_END = 1, GLUE_START = 2, GLUE_END = 3,
 
 // Reads a driver file's `n` bytes. Returns 0, or -1 with `*why` saying why
 // it is not a driver: it must begin with the header's 12 bytes, have version
-// 1, data end - data start of at least 0x80 and at most the file's length,
-// and every section (each start at most its end) inside [data start, data
-// start + 2^driverSize].
+// 1, a name and an I/O type that read_dldi_header takes, data end - data
+// start of at least 0x80 and at most the file's length, every section (each
+// start at most its end) inside [data start, data start + 2^driverSize], its
+// BSS past its data, a span of at most DLDI_DRIVER_LIMIT, and no signature
+// of either form in its data past its first byte.
 int read_driver(const unsigned char* bytes, std::size_t n, DldiLayout* driver,
                 const char** why);
+
+// The offset of the lowest signature of either form that begins past the
+// first of the `n` bytes, or NOT_FOUND: a driver's data, or an area as the
+// patch leaves it, must hold none but its own.
+Offset second_signature(const unsigned char* bytes, std::size_t n);
 
 // The bytes a driver's code and data take: data end - data start.
 std::uint32_t driver_length(const DldiLayout& driver);

@@ -180,8 +180,8 @@ int read_range(std::FILE* image, Offset offset, std::size_t count,
 }
 
 // What the patch does to the image: its area, and the area's first
-// driver_span bytes before and after. Returns 0 to go on, or -1 with the
-// report's state set.
+// driver_span bytes (and up to 10 past them) before and after. Returns 0 to
+// go on, or -1 with the report's state set.
 struct Plan {
   Area area;
   std::vector<unsigned char> before;
@@ -202,13 +202,29 @@ int plan_patch(std::FILE* image, const DriverFile& driver, const ImageOps& ops,
     return -1;
   }
   const auto span = static_cast<std::size_t>(driver_span(driver.layout));
-  if (read_range(image, plan->area.offset, span, &plan->before, ops, report) !=
-      0) {
+  // And the bytes just past the span: a signature may begin in the last
+  // patched bytes and end in the image's own.
+  const std::uint64_t past = room - span;
+  const std::size_t tail = past < SIGNATURE_LENGTH - 1
+                               ? static_cast<std::size_t>(past)
+                               : SIGNATURE_LENGTH - 1;
+  if (read_range(image, plan->area.offset, span + tail, &plan->before, ops,
+                 report) != 0) {
     return -1;
   }
-  plan->after.assign(span, 0);
+  plan->after = plan->before;
   patch_area(driver.bytes.data(), driver.layout, plan->before.data(),
              plan->area.layout, plan->after.data());
+  // The relocation can make one that the driver's own bytes do not hold.
+  const Offset second =
+      second_signature(plan->after.data(), plan->after.size());
+  if (second != NOT_FOUND) {
+    *report = failure(*report,
+                      "the patched area would hold a second DLDI "
+                      "signature, at " +
+                          hex(plan->area.offset + second));
+    return -1;
+  }
   report->driver = driver.layout.name;
   report->has_driver = true;
   return 0;

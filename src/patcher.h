@@ -26,9 +26,8 @@ struct DriverFile {
   DldiLayout layout;
 };
 
-// The largest driver file read: a driver's space is 2^driverSize bytes,
-// and every known one is far smaller.
-constexpr std::size_t DRIVER_FILE_LIMIT = 16 * 1024 * 1024;
+// The largest driver file read.
+constexpr std::size_t DRIVER_FILE_LIMIT = DLDI_DRIVER_LIMIT;
 
 // Reads the driver file at `path`. Returns 0, or -1 with `*why` set.
 int load_driver(const char* path, DriverFile* driver, std::string* why);

@@ -29,6 +29,7 @@ int parse_report_options(int argc, char* argv[], ReportOptions* options,
   options->images.clear();
   options->unknown = nullptr;
   options->needs_value = nullptr;
+  options->repeated = nullptr;
   options->output = nullptr;
   options->extract = false;
   options->dry_run = false;
@@ -53,15 +54,20 @@ int parse_report_options(int argc, char* argv[], ReportOptions* options,
                 std::strcmp(arg, "-n") == 0)) {
       options->dry_run = true;
     } else if ((extra & OPTION_OUTPUT) != 0 &&
-               std::strncmp(arg, "--output=", 9) == 0) {
-      options->output = arg + 9;
-    } else if ((extra & OPTION_OUTPUT) != 0 &&
-               std::strcmp(arg, "--output") == 0) {
-      if (i + 1 >= argc) {
-        options->needs_value = arg;
+               (std::strncmp(arg, "--output=", 9) == 0 ||
+                std::strcmp(arg, "--output") == 0)) {
+      if (options->output != nullptr) {
+        options->repeated = "--output";
         return OPTIONS_WRONG;
       }
-      options->output = argv[++i];
+      if (arg[8] == '=') {
+        options->output = arg + 9;
+      } else if (i + 1 >= argc) {
+        options->needs_value = arg;
+        return OPTIONS_WRONG;
+      } else {
+        options->output = argv[++i];
+      }
     } else {
       options->unknown = arg;
       return OPTIONS_WRONG;
@@ -97,6 +103,10 @@ void report_usage(std::FILE* err, const char* program,
   } else if (options.needs_value != nullptr) {
     const std::string text = std::string(program) + ": option '" +
                              options.needs_value + "' needs a value\n";
+    write_text(err, text.c_str());
+  } else if (options.repeated != nullptr) {
+    const std::string text = std::string(program) + ": option '" +
+                             options.repeated + "' may be given only once\n";
     write_text(err, text.c_str());
   }
   write_text(err, usage);

@@ -27,6 +27,7 @@ struct ReportOptions {
   std::vector<char*> images;  // the other arguments, in their order
   const char* unknown;        // the first unknown option, or null
   const char* needs_value;    // an option given without its value, or null
+  const char* repeated;       // an option with a value given again, or null
   const char* output;         // --output FILE, or null
   bool extract;               // --extract
   bool dry_run;               // --dry-run or -n
@@ -40,14 +41,17 @@ constexpr unsigned OPTION_DRY_RUN = 4;  // --dry-run or -n
 // Reads the options --json, --help, -h and --version wherever they stand
 // before "--"; every other argument is an image, "-" included, and so is
 // each one after "--". The first of --help, -h, --version or an unknown
-// option decides; otherwise it is OPTIONS_RUN when there is an image.
+// option, or of an option that takes a value given a second time (which
+// value was meant cannot be told), decides; otherwise it is OPTIONS_RUN when
+// there is an image.
 // `extra` says which of the OPTION_ ones are taken too.
 int parse_report_options(int argc, char* argv[], ReportOptions* options,
                          unsigned extra = 0);
 
 // Tells a wrong command line: "PROGRAM: unknown option 'X'" first when an
 // option was unknown ("PROGRAM: option 'X' needs a value" when one was given
-// without its value), then the usage line, on `err`.
+// without its value, "PROGRAM: option 'X' may be given only once" when one
+// was given again), then the usage line, on `err`.
 void report_usage(std::FILE* err, const char* program,
                   const ReportOptions& options, const char* usage);
 

@@ -203,6 +203,30 @@ TEST(Patch, RefusesWhatItMust) {
   cut.resize(0x1070);
   Bytes short_room = make_image(0x4000, 0x1000, 12, kTarget);
   short_room.resize(0x1200);
+  // Drivers that sigflip-info would not read back as themselves.
+  auto driver_named = [](const std::string& name) {
+    Bytes d = make_driver(FIX_ALL);
+    std::memset(d.data() + 0x10, 0, 48);
+    std::memcpy(d.data() + 0x10, name.data(), name.size());
+    return d;
+  };
+  Bytes io_type = make_driver(FIX_ALL);
+  std::memcpy(io_type.data() + 0x60, "AB\0\0", 4);
+  // A second signature in the driver's bytes, in either form, anywhere
+  // past its first byte up to its very end.
+  auto driver_holding = [](std::size_t at, const char* signature) {
+    Bytes d = make_driver(FIX_ALL);
+    std::memcpy(d.data() + at, signature, 11);
+    return d;
+  };
+  // Data that runs 2^32 - 1 bytes: past the file's end first of all.
+  Bytes far = make_driver(FIX_ALL);
+  far[0x0D] = 32;
+  put(&far, 0x44, kLink - 1);
+  // A BSS that takes the span past 16 MiB, every other rule kept.
+  Bytes huge_bss = make_driver(FIX_ALL | FIX_BSS);
+  huge_bss[0x0D] = 25;
+  put(&huge_bss, 0x5C, kLink + 16 * 1024 * 1024 + 1);
   const Case cases[] = {
       {"a file shorter than its data", short_file, good, 0x1000,
        "the file is shorter than the driver's data"},
@@ -233,8 +257,27 @@ TEST(Patch, RefusesWhatItMust) {
        make_image(0x4000, 0x1000, 9, kTarget), 0x1000,
        "the driver needs 576 bytes and the image's DLDI area has room for 512"},
       {"no room in the file", make_driver(FIX_ALL), short_room, 0x1000,
-       "the driver needs 576 bytes and the file ends 512 bytes after the DLDI "
+       "the driver needs 576 bytes and the file ends 384 bytes after the DLDI "
        "header"},
+      {"an empty name", driver_named(""), good, 0x1000, "its name is empty"},
+      {"a name of 48 bytes", driver_named(std::string(48, 'n')), good, 0x1000,
+       "its name fills all 48 bytes, with no zero to end it"},
+      {"a name not ASCII", driver_named("Caf\xC3\xA9"), good, 0x1000,
+       "its name is not printable ASCII"},
+      {"a name with a control byte", driver_named("Bad\x1B[2K"), good, 0x1000,
+       "its name is not printable ASCII"},
+      {"an I/O type with NULs", io_type, good, 0x1000,
+       "its I/O type is not four printable ASCII characters"},
+      {"the enabled signature inside",
+       driver_holding(0x100, "\xED\xA5\x8D\xBF Chishm"), good, 0x1000,
+       "it holds a second DLDI signature, at 0x100"},
+      {"the disabled signature at its end",
+       driver_holding(0x1F5, "KWEL Chishm"), good, 0x1000,
+       "it holds a second DLDI signature, at 0x1f5"},
+      {"data far past the file's end", far, good, 0x1000,
+       "the file is shorter than the driver's data"},
+      {"a span over 16 MiB", huge_bss, good, 0x1000,
+       "it spans over 16 MiB with its BSS, larger than any driver"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -242,6 +285,18 @@ TEST(Patch, RefusesWhatItMust) {
     EXPECT_EQ(p.rc, -1);
     EXPECT_EQ(p.why, c.why);
   }
+  // The edges that are taken: a span of exactly 16 MiB, and a signature
+  // only partly in the driver's data (the file's bytes past it are never
+  // written).
+  put(&huge_bss, 0x5C, kLink + 16 * 1024 * 1024);
+  Bytes partly = make_driver(FIX_ALL);
+  partly.resize(0x210);
+  std::memcpy(partly.data() + 0x1F8, "KWEL Chishm", 11);
+  DldiLayout driver{};
+  const char* why = "";
+  EXPECT_EQ(read_driver(huge_bss.data(), huge_bss.size(), &driver, &why), 0)
+      << why;
+  EXPECT_EQ(read_driver(partly.data(), partly.size(), &driver, &why), 0) << why;
 }
 
 // A driver taken out is the one put in, linked at 0xBF800000 again (with

@@ -94,6 +94,45 @@ for driver in stub.orig missing.dldi; do
     "$status|$(cat out.txt)|$(cat err.txt)|$(same untouched.nds stub.orig)"
 done
 
+# A driver that sigflip-info would not read back as itself, or that would
+# make a second DLDI area, or whose BSS takes it past any real driver, is
+# refused the same way: status 2, no image opened.
+make driver noname.dldi 0x0F ''
+make driver cafe.dldi 0x0F 'Café'
+python3 - <<'EOF'
+import struct
+d = bytes(open('test.dldi', 'rb').read())
+def variant(path, *changes):
+    v = bytearray(d)
+    for at, value in changes:
+        v[at:at + len(value)] = value
+    open(path, 'wb').write(v)
+variant('iotype.dldi', (0x60, b'AB\0\0'))
+variant('inside.dldi', (0x200, b'\xED\xA5\x8D\xBF Chishm\0\x01\x0B\x0F\x14'))
+variant('insideoff.dldi', (0x3F5, b'KWEL Chishm'))
+# 2.5 GiB of BSS in a space of 2^32 bytes.
+variant('huge.dldi', (0x0D, b'\x20'), (0x5C, struct.pack('<I', 0x5F800000)))
+# A glue word that the move to the stub's 0x02004000 makes the magic number,
+# before " Chishm": no signature in the file, one once patched in.
+variant('moved.dldi', (0x0D, b'\x20'), (0x0E, b'\x02'), (0x4C, struct.pack('<I', 0xBF800204)),
+        (0x200, struct.pack('<I', 0x7D0D65ED) + b' Chishm'))
+EOF
+for case in "noname.dldi|its name is empty" "cafe.dldi|its name is not printable ASCII" \
+  "iotype.dldi|its I/O type is not four printable ASCII characters" \
+  "inside.dldi|it holds a second DLDI signature, at 0x200" \
+  "insideoff.dldi|it holds a second DLDI signature, at 0x3f5" \
+  "huge.dldi|it spans over 16 MiB with its BSS, larger than any driver"; do
+  driver=${case%%|*}
+  patch_ "$driver" untouched.nds
+  check "not a driver: $driver" "2||sigflip-patch: $driver: not a DLDI driver: ${case#*|}|same" \
+    "$status|$(cat out.txt)|$(cat err.txt)|$(same untouched.nds stub.orig)"
+done
+
+patch_ moved.dldi untouched.nds
+check "a signature made by the move: refused, untouched" \
+  "1|untouched.nds: error: the patched area would hold a second DLDI signature, at 0x1200||same" \
+  "$status|$(cat out.txt)|$(cat err.txt)|$(same untouched.nds stub.orig)"
+
 # The command line.
 usage='usage: sigflip-patch [--json] [--dry-run] DRIVER IMAGE|FOLDER...
        sigflip-patch [--json] [--dry-run] --output FILE DRIVER IMAGE
@@ -109,6 +148,12 @@ $usage" "$status|$(cat out.txt)|$(cat err.txt)"
 patch_ test.dldi stub.nds --output
 check "--output without its file" "2||sigflip-patch: option '--output' needs a value
 $usage" "$status|$(cat out.txt)|$(cat err.txt)"
+# An option with a value given twice: which was meant cannot be told.
+for args in '--output a.nds --output b.nds' '--output=a.nds --output=b.nds' '--output a.nds --output=a.nds'; do
+  patch_ $args test.dldi stub.nds
+  check "repeated: '$args'" "2||sigflip-patch: option '--output' may be given only once
+$usage|no" "$status|$(cat out.txt)|$(cat err.txt)|$([[ -e a.nds || -e b.nds ]] && echo yes || echo no)"
+done
 patch_ --help
 check "help" "0|usage: sigflip-patch [--json] [--dry-run] DRIVER IMAGE|FOLDER...|" "$status|$(head -n1 out.txt)|$(cat err.txt)"
 patch_ --version

@@ -24,6 +24,12 @@ const sigflipPatch = (() => {
     [/^its data is shorter than its own header$/, 'driverTiny'],
     [/^its BSS section overlaps its data$/, 'driverBssOverlap'],
     [/^the file is shorter than the driver's data$/, 'driverCut'],
+    [/^its name is empty$/, 'driverNoName'],
+    [/^its name fills all 48 bytes, with no zero to end it$/, 'driverLongName'],
+    [/^its name is not printable ASCII$/, 'driverNameNotAscii'],
+    [/^its I\/O type is not four printable ASCII characters$/, 'driverIoType'],
+    [/^it spans over 16 MiB with its BSS, larger than any driver$/, 'driverSpanLarge'],
+    [/^it holds a second DLDI signature, at 0x([0-9a-f]+)$/, 'driverSecondSignature'],
   ];
   // Why an area is refused, from read_area and check_room.
   const AREA_WORDS = [
@@ -55,6 +61,7 @@ const sigflipPatch = (() => {
         if (!m) continue;
         if (key === 'driverSectionOrder') return t(key, {section: m[1]});
         if (key === 'driverSectionOutside') return t(key, {section: m[1], size: count('bytes', 2 ** Number(m[2]))});
+        if (key === 'driverSecondSignature') return t(key, {where: where(parseInt(m[1], 16))});
         const need = m[1] && count('bytes', Number(m[1]));
         if (key === 'patchNoRoom') return t(key, {need, room: count('bytes', Number(m[2]))});
         if (key === 'patchFileEnds') return t(key, {need, left: count('bytes', Number(m[2]))});
@@ -229,22 +236,30 @@ const sigflipPatch = (() => {
       if (putAll) putAll.disabled = !entries.some((e) => !e.busy && canPut(e));
     }
 
-    // The area's bytes as the patch finds them, and what they become.
+    // The area's bytes as the patch finds them, and what they become. The
+    // bytes just past them are read too, as sigflip-patch reads them: the
+    // patched area must hold no second signature, nor begin one there.
     async function plan(image, found, chosen) {
       const changed = () => Object.assign(new Error('the image changed since it was read'), {name: 'ChangedError'});
-      const before = new Uint8Array(await image.slice(found.offset, found.offset + chosen.span).arrayBuffer());
-      if (before.length !== chosen.span || !same(before.subarray(0, found.area.length), found.area)) throw changed();
-      return inCore([before], (at) => {
+      const span = chosen.span;
+      const tail = Math.max(0, Math.min(10, image.size - found.offset - span));
+      const read = new Uint8Array(await image.slice(found.offset, found.offset + span + tail).arrayBuffer());
+      if (read.length !== span + tail || !same(read.subarray(0, found.area.length), found.area)) throw changed();
+      const before = read.slice(0, span);
+      return inCore([read], (at) => {
         const area = core._sigflip_layout_new();
-        const out = core._malloc(chosen.span);
+        const out = core._malloc(span + tail);
         try {
-          if (!out || core._sigflip_area_read(at, before.length, found.offset, area) !== 0 ||
+          if (!out || core._sigflip_area_read(at, read.length, found.offset, area) !== 0 ||
               core._sigflip_room_check(chosen.layout, area, image.size - found.offset) !== 0) {
             throw changed();
           }
           core._sigflip_patch_area(chosen.bytes, chosen.layout, at, area, out);
-          const after = core.HEAPU8.slice(out, out + chosen.span);
-          return {before, after, carries: carriedName(headerOf(out, chosen.span))};
+          core.HEAPU8.copyWithin(out + span, at + span, at + span + tail);
+          const second = core._sigflip_second_signature(out, span + tail);
+          if (second >= 0) throw Object.assign(new Error('a second signature'), {name: 'SecondError', at: second});
+          const after = core.HEAPU8.slice(out, out + span);
+          return {before, after, carries: carriedName(headerOf(out, span))};
         } finally {
           if (out) core._free(out);
           core._sigflip_layout_free(area);
@@ -301,9 +316,11 @@ const sigflipPatch = (() => {
       } catch (error) {
         if (image && image !== file) sigflipZip.release(image);
         const {zip} = error;
+        const {at} = error;
         say(entry, error.name === 'ChangedError' ? () => t(entry.handle ? 'notWrittenChanged' : 'noCopyChanged')
           : error.name === 'ZipError' ? () => t('noCopyBecause', {reason: zipWords(zip)})
-            : () => t(entry.handle ? 'notWrittenUnreadable' : 'noCopyUnreadable'), true);
+            : error.name === 'SecondError' ? () => t('patchSecondSignature', {where: where(found.offset + at)})
+              : () => t(entry.handle ? 'notWrittenUnreadable' : 'noCopyUnreadable'), true);
         return;
       }
       const edit = [{offset: found.offset, signature: Array.from(planned.before),

@@ -63,12 +63,28 @@ export default async function (b, t) {
   };
   const driver = file('test.dldi', makeDriver(t));
   const other = file('other.dldi', makeDriver(t, 'Other SD driver'));
+  // A driver with one change: {offset: bytes}.
+  const changed = (changes) => {
+    const bytes = makeDriver(t);
+    for (const [at, value] of Object.entries(changes)) Buffer.from(value).copy(bytes, Number(at));
+    return bytes;
+  };
+  const word = (v) => {
+    const bytes = Buffer.alloc(4);
+    bytes.writeUInt32LE(v >>> 0);
+    return bytes;
+  };
   // Files that are not drivers, and what the page says of each.
   const notDrivers = [
     ['junk.dldi', t.filler(300), 'it does not begin with a DLDI header'],
     ['short.dldi', makeDriver(t).subarray(0, 0x60), 'it is shorter than a DLDI header'],
     ['cut.dldi', makeDriver(t).subarray(0, 0x300), 'the file is shorter than the driver’s data'],
     ['version 2.dldi', makeDriver(t, 'Test SD driver', 2), 'its DLDI version is not 1'],
+    ['no name.dldi', changed({0x10: Buffer.alloc(48)}), 'its name is empty'],
+    ['cafe.dldi', changed({0x10: Buffer.from('Caf\xe9\0', 'latin1')}), 'its name is not printable ASCII'],
+    ['io type.dldi', changed({0x60: Buffer.from('AB\0\0', 'latin1')}),
+      'its I/O type is not four printable ASCII characters'],
+    ['second.dldi', changed({0x200: t.DISABLED}), 'it holds a second DLDI signature, at 0x200 (512)'],
   ].map(([name, bytes, why]) => [file(name, bytes), `${name} is not a DLDI driver: ${why}.`]);
   const stubBytes = makeStub(t, 20000, 0x1000, 13, t.ENABLED);
   const stub = file('patch stub.nds', stubBytes);
@@ -249,6 +265,34 @@ export default async function (b, t) {
       ['The copy carrying “Test SD driver” was saved to patch card.', true],
       [saved[0], Buffer.from(saved[1], 'base64').equals(patched)]);
   }
+  await b.click('#clear');
+
+  // A glue word that the move to the stub's 0x02001000 makes the magic
+  // number before " Chishm": refused as sigflip-patch refuses it.
+  const moved = file('moved.dldi', changed({0x0d: [0x20, 0x02], 0x4c: word(LINK + 0x304),
+    0x300: Buffer.concat([word(0x7d0d95ed), Buffer.from(' Chishm', 'latin1')])}));
+  fs.copyFileSync(stub, path.join(dir, 'moved stub.nds'));
+  let cliSays = '';
+  try {
+    execFileSync(cli, [moved, 'moved stub.nds'], {cwd: dir, stdio: 'pipe'});
+  } catch (error) {
+    cliSays = error.stdout.toString();
+  }
+  await b.pick([stub]);
+  await b.settled(1);
+  await b.pick([moved], '#driver-file');
+  await b.waitFor(() => document.getElementById('driver-note').textContent.includes('moved.dldi'), 30000);
+  await t.pause(600);
+  await clickAndWait('patch stub.nds', 'button.patch', 'second DLDI signature', 1);
+  t.check('patch: a second signature made by the move is refused, as sigflip-patch refuses it', [
+    'A driver cannot be put in: the ROM’s DLDI area would then hold a second DLDI signature, at 0x1300 (4,864).',
+    false, 'moved stub.nds: error: the patched area would hold a second DLDI signature, at 0x1300\n'],
+  [await messageOf('patch stub.nds'), await b.run(() => {
+    const link = document.querySelector('#files li a.save');
+    return link !== null && !link.hidden;
+  }), cliSays]);
+  await b.pick([driver], '#driver-file');
+  await b.waitFor(() => document.getElementById('driver-note').textContent.includes('test.dldi'), 30000);
   await b.click('#clear');
 
   // In place, through an origin-private handle where the engine has one.
