@@ -4,10 +4,11 @@
 
 (self.sigflipCatalogs = self.sigflipCatalogs || {}).it = {
   title: 'sigflip: attivare o disattivare il DLDI',
-  manifestDescription: 'Attiva o disattiva la firma DLDI delle ROM homebrew per Nintendo DS, ' +
-    'direttamente nel browser.',
-  intro: 'Attiva o disattiva la firma DLDI delle ROM homebrew per Nintendo DS e mostra quale ' +
-    'driver contiene ciascuna. Tutto avviene in questa pagina: nessuna ROM viene inviata altrove.',
+  manifestDescription: 'Attiva o disattiva la firma DLDI delle ROM homebrew per Nintendo DS e le patcha ' +
+    'con un driver DLDI, direttamente nel browser.',
+  intro: 'Attiva o disattiva la firma DLDI delle ROM homebrew per Nintendo DS, mostra quale driver ' +
+    'contiene ciascuna, e patcha un driver DLDI o lo estrae. Tutto avviene in questa pagina: nessuna ' +
+    'ROM viene inviata altrove.',
   language: 'Lingua',
   imagesHeading: 'ROM',
   dropOr: 'Trascina le ROM in un punto qualsiasi della pagina, oppure',
@@ -18,38 +19,45 @@
   enableAll: 'Attiva tutte',
   saveAll: 'Salva tutte le copie in una cartella…',
   clear: 'Svuota l’elenco',
-  pickedImages: 'ROM scelte',
+  pickedImages: 'ROM nell’elenco',
   licence: 'Licenza MIT',
   offlineOnce: 'funziona offline dopo il primo caricamento',
+  offlineInsecure: 'funziona finché la pagina è aperta; servita in semplice http, non può essere ' +
+    'conservata per l’uso offline né scrivere nei tuoi file: servila in https, oppure aprila sul computer ' +
+    'che la serve',
+  offlineNoWorker: 'funziona finché la pagina è aperta; questo browser non la conserva per l’uso offline',
+  offlineFile: 'aperta come file: funziona senza rete finché i suoi file restano al loro posto',
 
   wayPickDrop: 'Le ROM aperte con «{open}» o trascinate qui vengono modificate direttamente nel file: ' +
-    'cambiano solo i quattro byte di ciascuna firma. Per le ROM scelte con «{choose}» viene preparata ' +
-    'una copia modificata da salvare con lo stesso nome, e il file scelto non viene toccato.',
-  wayPick: 'Le ROM aperte con «{open}» vengono modificate direttamente nel file: cambiano solo i quattro ' +
-    'byte di ciascuna firma. Per le ROM scelte con «{choose}» viene preparata una copia modificata da ' +
-    'salvare con lo stesso nome, e il file scelto non viene toccato.',
-  wayDrop: 'Le ROM trascinate qui vengono modificate direttamente nel file: cambiano solo i quattro ' +
-    'byte di ciascuna firma. Per le ROM scelte con «{choose}» viene preparata una copia modificata da ' +
-    'salvare con lo stesso nome, e il file scelto non viene toccato.',
-  wayNone: 'Questo browser non può scrivere nei tuoi file: ogni clic prepara una copia modificata da ' +
-    'salvare con lo stesso nome, e il file scelto non viene toccato.',
-  copiesLinkFolder: 'Le copie si salvano dal link di ogni riga, oppure tutte insieme in una ' +
-    'cartella a tua scelta.',
+    'un cambio di stato riscrive solo i quattro byte di ciascuna firma, una patch con un driver solo ' +
+    'l’area DLDI della ROM. Per le ROM scelte con «{choose}» viene preparata una copia da salvare con ' +
+    'lo stesso nome, e il file scelto non viene toccato.',
+  wayPick: 'Le ROM aperte con «{open}» vengono modificate direttamente nel file: un cambio di stato ' +
+    'riscrive solo i quattro byte di ciascuna firma, una patch con un driver solo l’area DLDI della ROM. ' +
+    'Per le ROM scelte con «{choose}» viene preparata una copia da salvare con lo stesso nome, e il file ' +
+    'scelto non viene toccato.',
+  wayDrop: 'Le ROM trascinate qui vengono modificate direttamente nel file: un cambio di stato riscrive ' +
+    'solo i quattro byte di ciascuna firma, una patch con un driver solo l’area DLDI della ROM. Per le ' +
+    'ROM scelte con «{choose}» viene preparata una copia da salvare con lo stesso nome, e il file scelto ' +
+    'non viene toccato.',
+  wayNone: 'Qui la pagina non può scrivere nei tuoi file: ogni clic prepara una copia da salvare con lo ' +
+    'stesso nome, e il file scelto non viene toccato.',
+  copiesLinkFolder: 'Salva le copie dal link di ogni riga, oppure tutte insieme in una cartella a tua scelta.',
   twoSentences: '{first} {second}',
 
   queued: 'in attesa',
   reading: 'lettura…',
   statusEnabled: 'attivata: firma DLDI all’offset {where}',
-  statusDisabled: 'disattivata: marcatore all’offset {where}',
+  statusDisabled: 'disattivata: firma DLDI all’offset {where}',
   emptyFile: 'file vuoto',
-  neither: 'nessuna delle due forme della firma: niente da attivare o disattivare',
-  unreadable: 'impossibile leggere il file: è stato spostato o modificato, oppure l’accesso non è più ' +
-    'consentito; sceglilo di nuovo',
+  neither: 'nessuna firma DLDI, né attivata né disattivata: niente da attivare o disattivare',
+  unreadable: 'impossibile leggere il file: forse è stato spostato o modificato, oppure l’accesso è stato ' +
+    'revocato; sceglilo di nuovo',
   noMemory: 'memoria insufficiente per leggere la ROM',
-  bytes: {one: '{n} byte', many: '{n} di byte', other: '{n} byte'},
-  sizeMiB: '{bytes} ({mib} MiB)',
+  bytes: {one: '{n}\u00a0byte', many: '{n}\u00a0byte', other: '{n}\u00a0byte'},
+  sizeMiB: '{bytes} ({mib}\u00a0MiB)',
 
-  notHeader: 'firma trovata, ma ciò che segue non è un header DLDI',
+  notHeader: 'firma trovata, ma non è l’inizio di un header DLDI',
   stub: 'nessun driver applicato (lo stub predefinito)',
   driver: 'driver: {name} ({ioType}), {io}',
   driverSlots: 'driver: {name} ({ioType}), {io}, {slots}',
@@ -78,22 +86,22 @@
   notWrittenDenied: 'Scrittura non eseguita: il permesso di scrivere nella ROM non è stato concesso.',
   writing: 'scrittura…',
   notWrittenChanged: 'Scrittura non eseguita: la ROM è cambiata da quando è stata letta.',
-  notWrittenFailed: 'Scrittura non eseguita: impossibile scrivere il file ({reason}); il browser l’ha ' +
-    'lasciato com’era.',
-  enabledInPlace: 'Attivata direttamente nel file: offset {where}.',
+  notWrittenFailed: 'Scrittura non eseguita: il browser non è riuscito a scrivere il file ({reason}) e ' +
+    'l’ha lasciato com’era.',
+  enabledInPlace: 'Firma attivata direttamente nel file, all’offset {where}.',
   disabledInPlace: 'Disattivata direttamente nel file: offset {where}.',
-  writtenButEnabled: 'Scrittura eseguita, ma ora il file risulta attivato.',
-  writtenButDisabled: 'Scrittura eseguita, ma ora il file risulta disattivato.',
-  writtenButNeither: 'Scrittura eseguita, ma ora il file non contiene nessuna delle due forme della firma.',
+  writtenButEnabled: 'Scrittura eseguita, ma rileggendo il file risulta attivato.',
+  writtenButDisabled: 'Scrittura eseguita, ma rileggendo il file risulta disattivato.',
+  writtenButNeither: 'Scrittura eseguita, ma rileggendo il file non risulta nessuna firma DLDI, né attivata né disattivata.',
   writtenButError: 'Scrittura eseguita, ma ora il file non è più leggibile.',
   makingCopy: 'creazione della copia…',
   noCopyChanged: 'Nessuna copia creata: la ROM è cambiata da quando è stata letta.',
-  noCopyUnreadable: 'Nessuna copia creata: impossibile leggere il file (è stato spostato o modificato, ' +
-    'oppure l’accesso non è più consentito); sceglilo di nuovo.',
+  noCopyUnreadable: 'Nessuna copia creata: impossibile leggere il file (forse è stato spostato o ' +
+    'modificato, oppure l’accesso è stato revocato); sceglilo di nuovo.',
   offeredEnabled: 'Una copia attivata di {name} è stata passata al browser per il download; il file ' +
-    'scelto è ancora disattivato. Puoi salvarla di nuovo dal link.',
+    'scelto è ancora disattivato. Usa il link per salvarla di nuovo.',
   offeredDisabled: 'Una copia disattivata di {name} è stata passata al browser per il download; il file ' +
-    'scelto è ancora attivato. Puoi salvarla di nuovo dal link.',
+    'scelto è ancora attivato. Usa il link per salvarla di nuovo.',
   readyEnabledFolder: 'Una copia attivata di {name} è pronta: salvala dal suo link o con ' +
     '«{saveAll}»; il file scelto è ancora disattivato.',
   readyDisabledFolder: 'Una copia disattivata di {name} è pronta: salvala dal suo link o con ' +
@@ -109,14 +117,14 @@
   listEmpty: 'L’elenco è vuoto.',
   coreNoWasm: 'Questo browser non supporta WebAssembly, che serve a questa pagina per leggere le ROM.',
   coreFailed: 'Questo browser non è riuscito ad avviare il lettore di ROM della pagina (il suo modulo WebAssembly è stato bloccato o non si è caricato).',
-  coreBrowsers: 'Qui non si possono scegliere ROM. La pagina funziona nelle versioni attuali di Firefox, Chrome, Edge e Safari (14 o successive, su iPhone, iPad e Mac); in alternativa, usa sigflip da riga di comando.',
+  coreBrowsers: 'Qui non si possono scegliere ROM. La pagina funziona nelle versioni attuali di Firefox, Chrome ed Edge, e in Safari 14 o successivo su iPhone, iPad e Mac. In alternativa, usa sigflip da riga di comando.',
   coreRow: 'non letta: questo browser non può eseguire il lettore di ROM della pagina (vedi la nota sopra)',
   findingAll: 'ricerca di tutte le firme attivate…',
-  notWrittenUnreadable: 'Scrittura non eseguita: impossibile leggere il file (è stato spostato o modificato, oppure l’accesso non è più consentito); sceglilo di nuovo.',
+  notWrittenUnreadable: 'Scrittura non eseguita: impossibile leggere il file (forse è stato spostato o modificato, oppure l’accesso è stato revocato); sceglilo di nuovo.',
   readySeveralFolder: {
-    many: 'Una copia disattivata di {name} (disattivate tutte le firme attivate, {n} in tutto, agli offset {places}) è pronta: salvala dal suo link o con «{saveAll}»; il file scelto è ancora attivato.',
-    one: 'Una copia disattivata di {name} (disattivate tutte le firme attivate, {n} in tutto, agli offset {places}) è pronta: salvala dal suo link o con «{saveAll}»; il file scelto è ancora attivato.',
-    other: 'Una copia disattivata di {name} (disattivate tutte le firme attivate, {n} in tutto, agli offset {places}) è pronta: salvala dal suo link o con «{saveAll}»; il file scelto è ancora attivato.',
+    many: 'Una copia disattivata di {name} (disattivate tutte le {n} firme attivate, agli offset {places}) è pronta: salvala dal suo link o con «{saveAll}»; il file scelto è ancora attivato.',
+    one: 'Una copia disattivata di {name} ({n} firma attivata disattivata, all’offset {places}) è pronta: salvala dal suo link o con «{saveAll}»; il file scelto è ancora attivato.',
+    other: 'Una copia disattivata di {name} (disattivate tutte le {n} firme attivate, agli offset {places}) è pronta: salvala dal suo link o con «{saveAll}»; il file scelto è ancora attivato.',
   },
   notWrittenTooMany: {
     many: 'Scrittura non eseguita: la ROM contiene più firme attivate di quante un solo clic ne possa cambiare (al massimo {n}).',
@@ -132,40 +140,40 @@
   zip7z: 'un archivio 7z: la pagina apre solo gli zip; estrai prima la ROM',
   zipRar: 'un archivio RAR: la pagina apre solo gli zip; estrai prima la ROM',
   zipSplit: 'una parte di uno zip multivolume: la pagina non può unirne le parti; estrai prima la ROM',
-  zipCutOff: 'lo zip è troncato: finisce prima del punto a cui rimanda il suo indice; scaricalo di nuovo',
-  zipCorrupt: 'lo zip è danneggiato: il suo indice non è coerente; scaricalo di nuovo',
+  zipCutOff: 'lo zip è troncato: finisce prima dei dati a cui rimanda la sua directory centrale; scaricalo di nuovo',
+  zipCorrupt: 'lo zip è danneggiato: la sua directory centrale non è coerente; scaricalo di nuovo',
   zipEncrypted: 'la ROM nello zip è cifrata: la pagina non può leggerla; estraila prima con la sua password',
   zipMethod: 'la ROM nello zip è compressa con {method}, un metodo che la pagina non sa leggere (legge solo file non compressi o compressi con deflate); estraila prima',
   zipMethodNumber: 'la ROM nello zip è compressa con il metodo numero {number}, un metodo che la pagina non sa leggere (legge solo file non compressi o compressi con deflate); estraila prima',
-  zipNoInflate: 'la ROM nello zip è compressa e il decompressore della pagina non si è caricato (uno dei file della pagina manca o è stato bloccato); estrai prima la ROM, o ricarica la pagina',
-  zipCrc: 'la ROM nello zip non corrisponde al suo CRC-32: lo zip è danneggiato; scaricalo di nuovo',
+  zipNoInflate: 'la ROM nello zip è compressa e il decompressore della pagina non si è caricato (forse uno dei file della pagina manca o è stato bloccato); estrai prima la ROM, o ricarica la pagina',
+  zipCrc: 'la ROM nello zip non corrisponde al suo CRC-32, quindi lo zip è danneggiato; scaricalo di nuovo',
   zipShort: {
-    many: 'la ROM nello zip è più corta della dimensione dichiarata dallo zip ({n} di byte): lo zip è danneggiato; scaricalo di nuovo',
-    one: 'la ROM nello zip è più corta della dimensione dichiarata dallo zip ({n} byte): lo zip è danneggiato; scaricalo di nuovo',
-    other: 'la ROM nello zip è più corta della dimensione dichiarata dallo zip ({n} byte): lo zip è danneggiato; scaricalo di nuovo',
+    many: 'la ROM nello zip è più corta della dimensione dichiarata dallo zip ({n}\u00a0byte), quindi lo zip è danneggiato; scaricalo di nuovo',
+    one: 'la ROM nello zip è più corta della dimensione dichiarata dallo zip ({n}\u00a0byte), quindi lo zip è danneggiato; scaricalo di nuovo',
+    other: 'la ROM nello zip è più corta della dimensione dichiarata dallo zip ({n}\u00a0byte), quindi lo zip è danneggiato; scaricalo di nuovo',
   },
   zipPastSize: {
-    many: 'una volta decompressa, la ROM nello zip supera la dimensione dichiarata dallo zip ({n} di byte); la lettura si è fermata lì (zip danneggiato o zip bomb)',
-    one: 'una volta decompressa, la ROM nello zip supera la dimensione dichiarata dallo zip ({n} byte); la lettura si è fermata lì (zip danneggiato o zip bomb)',
-    other: 'una volta decompressa, la ROM nello zip supera la dimensione dichiarata dallo zip ({n} byte); la lettura si è fermata lì (zip danneggiato o zip bomb)',
+    many: 'una volta decompressa, la ROM nello zip supera la dimensione dichiarata dallo zip ({n}\u00a0byte); la lettura si è fermata lì (zip danneggiato o zip bomb)',
+    one: 'una volta decompressa, la ROM nello zip supera la dimensione dichiarata dallo zip ({n}\u00a0byte); la lettura si è fermata lì (zip danneggiato o zip bomb)',
+    other: 'una volta decompressa, la ROM nello zip supera la dimensione dichiarata dallo zip ({n}\u00a0byte); la lettura si è fermata lì (zip danneggiato o zip bomb)',
   },
   zipData: 'i dati compressi della ROM nello zip sono danneggiati; scarica di nuovo lo zip',
   noSpace: 'non c’è abbastanza spazio libero per decomprimere la ROM e farne la copia',
   offersZipCopy: 'offre una copia modificata della ROM contenuta nello zip; lo zip non viene toccato',
   rowInZip: '{name} in {zip}',
   noCopyBecause: 'Nessuna copia creata: {reason}.',
-  offeredEnabledZip: 'Una copia attivata di {name}, la ROM contenuta in {zip}, è stata passata al browser per il download; lo zip resta invariato e la ROM al suo interno è ancora disattivata. Puoi salvarla di nuovo dal link.',
+  offeredEnabledZip: 'Una copia attivata di {name}, la ROM contenuta in {zip}, è stata passata al browser per il download; lo zip resta invariato e la ROM al suo interno è ancora disattivata. Usa il link per salvarla di nuovo.',
   readyEnabledFolderZip: 'Una copia attivata di {name}, la ROM contenuta in {zip}, è pronta: salvala dal suo link o con «{saveAll}»; lo zip resta invariato e la ROM al suo interno è ancora disattivata.',
-  offeredDisabledZip: 'Una copia disattivata di {name}, la ROM contenuta in {zip}, è stata passata al browser per il download; lo zip resta invariato e la ROM al suo interno è ancora attivata. Puoi salvarla di nuovo dal link.',
+  offeredDisabledZip: 'Una copia disattivata di {name}, la ROM contenuta in {zip}, è stata passata al browser per il download; lo zip resta invariato e la ROM al suo interno è ancora attivata. Usa il link per salvarla di nuovo.',
   readyDisabledFolderZip: 'Una copia disattivata di {name}, la ROM contenuta in {zip}, è pronta: salvala dal suo link o con «{saveAll}»; lo zip resta invariato e la ROM al suo interno è ancora attivata.',
   readySeveralFolderZip: {
-    many: 'Una copia disattivata di {name}, la ROM contenuta in {zip} (disattivate tutte le firme attivate, {n} in tutto, agli offset {places}), è pronta: salvala dal suo link o con «{saveAll}»; lo zip resta invariato e la ROM al suo interno è ancora attivata.',
-    one: 'Una copia disattivata di {name}, la ROM contenuta in {zip} (disattivate tutte le firme attivate, {n} in tutto, agli offset {places}), è pronta: salvala dal suo link o con «{saveAll}»; lo zip resta invariato e la ROM al suo interno è ancora attivata.',
-    other: 'Una copia disattivata di {name}, la ROM contenuta in {zip} (disattivate tutte le firme attivate, {n} in tutto, agli offset {places}), è pronta: salvala dal suo link o con «{saveAll}»; lo zip resta invariato e la ROM al suo interno è ancora attivata.',
+    many: 'Una copia disattivata di {name}, la ROM contenuta in {zip} (disattivate tutte le {n} firme attivate, agli offset {places}), è pronta: salvala dal suo link o con «{saveAll}»; lo zip resta invariato e la ROM al suo interno è ancora attivata.',
+    one: 'Una copia disattivata di {name}, la ROM contenuta in {zip} ({n} firma attivata disattivata, all’offset {places}), è pronta: salvala dal suo link o con «{saveAll}»; lo zip resta invariato e la ROM al suo interno è ancora attivata.',
+    other: 'Una copia disattivata di {name}, la ROM contenuta in {zip} (disattivate tutte le {n} firme attivate, agli offset {places}), è pronta: salvala dal suo link o con «{saveAll}»; lo zip resta invariato e la ROM al suo interno è ancora attivata.',
   },
   announce: '{name}: {text}',
   statusDriver: '{status}; {driver}',
-  ndsDetails: 'Codice gioco {code}, {unit}.',
+  ndsDetails: 'Codice gioco {code} ({unit}).',
   unitDs: 'DS',
   unitDsiEnhanced: 'potenziato per DSi',
   unitDsiOnly: 'solo DSi',
@@ -184,10 +192,10 @@
   // A cart's driver (patch.js).
   chooseDriver: 'Scegli un driver (.dldi)…',
   readingDriver: 'lettura del driver…',
-  driverChosen: '{file}: {driver}; richiede {size} nell’area DLDI di una ROM.',
+  driverChosen: '{file} — {driver}. Richiede {size} nell’area DLDI di una ROM.',
   notDriver: '{name} non è un driver DLDI: {reason}.',
-  driverNotRead: 'Impossibile leggere {name}: il file è stato spostato o modificato, oppure l’accesso non è più consentito; sceglilo di nuovo.',
-  driverLarge: 'supera i 16 MiB, più di qualsiasi driver',
+  driverNotRead: 'Impossibile leggere {name}: forse il file è stato spostato o modificato, oppure l’accesso è stato revocato; sceglilo di nuovo.',
+  driverLarge: 'supera i 16\u00a0MiB, più di qualsiasi driver',
   driverShort: 'è più corto di un header DLDI',
   driverNoHeader: 'non inizia con un header DLDI',
   driverVersion: 'la sua versione DLDI non è 1',
@@ -196,23 +204,23 @@
   driverTiny: 'i suoi dati sono più corti del suo stesso header',
   driverBssOverlap: 'la sua sezione BSS si sovrappone ai dati',
   driverCut: 'il file è più corto dei dati del driver',
-  putIn: 'Applica {driver}',
-  putInAll: 'Applica {driver} a tutte',
-  patchDisabled: 'Impossibile applicare un driver: la firma DLDI all’offset {where} è disattivata; attivala prima.',
-  patchUnaligned: 'Impossibile applicare un driver: l’header DLDI all’offset {where} non si trova a un offset multiplo di 4, dove lo cercano i loader.',
-  patchHeaderCut: 'Impossibile applicare un driver: il file finisce a metà dell’header DLDI all’offset {where}.',
-  patchNotHeader: 'Impossibile applicare un driver: la firma all’offset {where} non è l’inizio di un header DLDI di versione 1.',
-  patchNoRoom: 'Non c’è spazio per questo driver: richiede {need} e l’area DLDI della ROM ha spazio solo per {room}.',
-  patchFileEnds: 'Non c’è spazio per questo driver: richiede {need} e il file finisce {left} dopo l’header DLDI.',
+  putIn: 'Patcha con {driver}',
+  putInAll: 'Patcha tutte con {driver}',
+  patchDisabled: 'Impossibile patchare questa ROM: la firma DLDI all’offset {where} è disattivata; attivala prima.',
+  patchUnaligned: 'Impossibile patchare questa ROM: l’header DLDI all’offset {where} non è allineato a un multiplo di 4, e i loader lo cercano solo lì.',
+  patchHeaderCut: 'Impossibile patchare questa ROM: il file finisce a metà dell’header DLDI all’offset {where}.',
+  patchNotHeader: 'Impossibile patchare questa ROM: la firma all’offset {where} non è l’inizio di un header DLDI di versione 1.',
+  patchNoRoom: 'Non c’è spazio per questo driver: richiede {need}, ma l’area DLDI della ROM ha spazio solo per {room}.',
+  patchFileEnds: 'Non c’è spazio per questo driver: richiede {need}, ma il file finisce già {left} dopo l’header DLDI.',
   patchAlready: 'La ROM contiene già «{driver}»: non è stato scritto nulla.',
-  patchedInPlace: 'Applicato direttamente nel file, all’offset {where}: la ROM ora contiene «{driver}».',
-  patchedButReads: 'Scritto all’offset {where}, ma ora la ROM non risulta come previsto ({now}).',
+  patchedInPlace: 'ROM patchata direttamente nel file, all’offset {where}: ora contiene «{driver}».',
+  patchedButReads: 'Scritto all’offset {where}, ma rileggendo la ROM risulta altro: {now}.',
   patchWas: 'Il driver precedente era «{was}».',
-  patchOffered: 'Una copia di {name} con «{driver}» è stata passata al browser per il download; il file {name} resta invariato. Puoi salvarla di nuovo dal link.',
-  patchOfferedZip: 'Una copia di {name}, la ROM contenuta in {zip}, con «{driver}» è stata passata al browser per il download; lo zip resta invariato. Puoi salvarla di nuovo dal link.',
+  patchOffered: 'Una copia di {name} con «{driver}» è stata passata al browser per il download; il file {name} resta invariato. Usa il link per salvarla di nuovo.',
+  patchOfferedZip: 'Una copia di {name}, la ROM contenuta in {zip}, con «{driver}» è stata passata al browser per il download; lo zip resta invariato. Usa il link per salvarla di nuovo.',
   patchReadyFolder: 'Una copia di {name} con «{driver}» è pronta: salvala dal suo link o con «{saveAll}»; il file {name} resta invariato.',
   patchReadyFolderZip: 'Una copia di {name}, la ROM contenuta in {zip}, con «{driver}» è pronta: salvala dal suo link o con «{saveAll}»; lo zip resta invariato.',
-  savePatched: 'Salva la copia con il driver',
+  savePatched: 'Salva la copia patchata',
   savedPatched: 'La copia con «{driver}» è stata salvata in {folder}.',
   savedPatchedAs: 'La copia con «{driver}» è stata salvata in {folder} come {saved}, perché {name} c’era già.',
   saveDriver: 'Salva questo driver (.dldi)',
@@ -221,16 +229,16 @@
   takeOutNot: 'Impossibile estrarre il driver: l’area DLDI non contiene un driver valido ({reason}).',
   takeOutCut: 'Impossibile estrarre il driver: il file finisce prima della fine dei dati del driver.',
   takeOutChanged: 'Impossibile estrarre il driver: la ROM è cambiata da quando è stata letta.',
-  takeOutUnreadable: 'Impossibile estrarre il driver: non è stato possibile leggere il file (è stato spostato o modificato, oppure l’accesso non è più consentito); sceglilo di nuovo.',
+  takeOutUnreadable: 'Impossibile estrarre il driver: non è stato possibile leggere il file (forse è stato spostato o modificato, oppure l’accesso è stato revocato); sceglilo di nuovo.',
   // Sizes, every enabled signature, and going back from a copy.
-  sizeGiB: '{bytes} ({gib} GiB)',
+  sizeGiB: '{bytes} ({gib}\u00a0GiB)',
   statusEnabledSeveral: {
-    many: 'attivata: {n} di firme DLDI, agli offset {places}',
+    many: 'attivata: {n} firme DLDI, agli offset {places}',
     one: 'attivata: {n} firma DLDI, all’offset {places}',
     other: 'attivata: {n} firme DLDI, agli offset {places}',
   },
-  offeredStillEnabled: 'Una copia di {name} (disattivata la firma DLDI all’offset {where}) è stata passata al browser per il download, ma risulta ancora attivata: la ROM contiene un’altra firma attivata, all’offset {next}, e con «{disableAll}» si disattivano tutte. Il file scelto resta invariato. Puoi salvarla di nuovo dal link.',
-  offeredStillEnabledZip: 'Una copia di {name}, la ROM contenuta in {zip} (disattivata la firma DLDI all’offset {where}), è stata passata al browser per il download, ma risulta ancora attivata: la ROM contiene un’altra firma attivata, all’offset {next}, e con «{disableAll}» si disattivano tutte. Lo zip resta invariato. Puoi salvarla di nuovo dal link.',
+  offeredStillEnabled: 'Una copia di {name}, con la firma DLDI all’offset {where} disattivata, è stata passata al browser per il download, ma risulta ancora attivata: la ROM contiene un’altra firma attivata, all’offset {next}, e con «{disableAll}» si disattivano tutte. Il file scelto resta invariato. Usa il link per salvarla di nuovo.',
+  offeredStillEnabledZip: 'Una copia di {name}, la ROM contenuta in {zip}, con la firma DLDI all’offset {where} disattivata, è stata passata al browser per il download, ma risulta ancora attivata: la ROM contiene un’altra firma attivata, all’offset {next}, e con «{disableAll}» si disattivano tutte. Lo zip resta invariato. Usa il link per salvarla di nuovo.',
   disabledOneInPlace: 'La firma all’offset {where} è stata disattivata direttamente nel file, ma il file risulta ancora attivato: ne contiene un’altra attivata, all’offset {next}, e con «{disableAll}» si disattivano tutte.',
   saveStillEnabled: 'Salva la copia (ancora attivata)',
   discard: 'Scarta la copia',
@@ -238,29 +246,29 @@
   discardedZip: 'La copia è stata scartata; {zip} e la ROM al suo interno non sono mai stati modificati.',
   // Dropped folders, and the lines of zips and folders above the list.
   containersLabel: 'Zip e cartelle',
-  containerRoms: {one: '{n} ROM', many: '{n} di ROM', other: '{n} ROM'},
-  containerZips: {one: '{n} zip', many: '{n} di zip', other: '{n} zip'},
+  containerRoms: {one: '{n} ROM', many: '{n} ROM', other: '{n} ROM'},
+  containerZips: {one: '{n} zip', many: '{n} zip', other: '{n} zip'},
   containerBoth: '{roms} e {zips}',
   containerNone: 'nessuna ROM e nessuno zip',
   containerLeftOut: {
-    many: '{found}; {n} di altri file ignorati',
+    many: '{found}; {n} altri file ignorati',
     one: '{found}; {n} altro file ignorato',
     other: '{found}; {n} altri file ignorati',
   },
   folderReading: 'lettura della cartella…',
-  folderUnreadable: 'impossibile leggere la cartella: è stata spostata, oppure l’accesso non è più consentito; trascinala di nuovo',
+  folderUnreadable: 'impossibile leggere la cartella: forse è stata spostata, oppure l’accesso è stato revocato; trascinala di nuovo',
   // All copies as one zip (bundle.js), where the browser cannot write into a folder.
-  copiesLinkZip: 'Le copie si salvano dal link di ogni riga, oppure tutte insieme in un unico zip.',
+  copiesLinkZip: 'Salva le copie dal link di ogni riga, oppure tutte insieme in un unico zip.',
   saveZip: 'Salva tutte le copie in un unico zip',
   zipFileName: 'copie sigflip.zip',
   zipMaking: 'creazione dello zip con tutte le copie…',
   zipOffered: {
-    many: '{n} di copie sono state passate al browser per il download in un unico zip, {file}; puoi salvarlo di nuovo dal link.',
-    one: '{n} copia è stata passata al browser per il download in uno zip, {file}; puoi salvarlo di nuovo dal link.',
-    other: '{n} copie sono state passate al browser per il download in un unico zip, {file}; puoi salvarlo di nuovo dal link.',
+    many: '{n} copie sono state passate al browser per il download in un unico zip, «{file}»; usa il link per salvarlo di nuovo.',
+    one: '{n} copia è stata passata al browser per il download in uno zip, «{file}»; usa il link per salvarlo di nuovo.',
+    other: '{n} copie sono state passate al browser per il download in un unico zip, «{file}»; usa il link per salvarlo di nuovo.',
   },
-  zipRenamed: 'Nello zip, i nomi presenti più di una volta sono stati numerati: {list}.',
+  zipRenamed: 'Le copie con lo stesso nome sono state numerate nello zip: {list}.',
   zipRenamedOne: '{name} come {saved}',
   zipLink: 'Salva lo zip',
-  zipNotMade: 'Nessuno zip creato: impossibile leggere la copia di {name}, perché il file scelto è stato spostato o modificato, oppure l’accesso non è più consentito; scegli di nuovo il file.',
+  zipNotMade: 'Nessuno zip creato: impossibile leggere la copia di {name} (forse il file scelto è stato spostato o modificato, oppure l’accesso è stato revocato); scegli di nuovo il file.',
 };

@@ -4,13 +4,13 @@
 
 (self.sigflipCatalogs = self.sigflipCatalogs || {}).ja = {
   title: 'sigflip：DLDI の有効/無効を切り替え',
-  manifestDescription: 'Nintendo DS 自作ソフトの ROM にある DLDI シグネチャの有効/無効を、ブラウザーだけで切り替えます。',
+  manifestDescription: 'Nintendo DS 自作ソフトの ROM にある DLDI シグネチャの有効/無効の切り替えと、DLDI ドライバーのパッチを、ブラウザーだけで行います。',
   intro: 'Nintendo DS 自作ソフトの ROM にある DLDI シグネチャの有効/無効を切り替え、各 ROM に' +
-    '組み込まれているドライバーを表示します。処理はすべてこのページの中で行われ、ROM がどこかへ' +
-    '送信されることはありません。',
+    '組み込まれているドライバーを表示し、DLDI ドライバーのパッチを当てたり取り出したりします。' +
+    '処理はすべてこのページの中で行われ、ROM がどこかへ送信されることはありません。',
   language: '言語',
   imagesHeading: 'ROM',
-  dropOr: 'このページのどこにでも ROM をドロップするか、',
+  dropOr: 'ROM をこのページのどこかにドロップするか、',
   choose: 'ROM を選択',
   open: '書き込み用に開く',
   allImages: 'すべての ROM',
@@ -18,37 +18,45 @@
   enableAll: 'すべて有効にする',
   saveAll: 'すべてのコピーをフォルダーに保存…',
   clear: 'リストを空にする',
-  pickedImages: '選択した ROM',
+  pickedImages: 'リストの ROM',
   licence: 'MIT ライセンス',
   offlineOnce: '一度読み込めばオフラインでも動作',
+  offlineInsecure: 'ページを開いている間は動作します。通常の http で配信されているため、オフライン用に' +
+    '保存することもファイルに直接書き込むこともできません。https で配信するか、配信しているコンピューターで' +
+    '開いてください',
+  offlineNoWorker: 'ページを開いている間は動作します。このブラウザーはオフライン用に保存しません',
+  offlineFile: 'ファイルとして開いています。ファイルがある限り、ネットワークなしで動作します',
 
   wayPickDrop: '「{open}」ボタンで開いた ROM やここにドロップした ROM は、ファイルそのものを直接' +
-    '書き換えます（書き換えるのはシグネチャ 1 つにつき 4 バイトだけです）。「{choose}」ボタンで選んだ ' +
-    'ROM には、同じ名前で保存できる切り替え済みのコピーを用意します。選んだファイル自体は変更しません。',
-  wayPick: '「{open}」ボタンで開いた ROM は、ファイルそのものを直接書き換えます（書き換えるのは' +
-    'シグネチャ 1 つにつき 4 バイトだけです）。「{choose}」ボタンで選んだ ROM には、同じ名前で保存できる' +
-    '切り替え済みのコピーを用意します。選んだファイル自体は変更しません。',
-  wayDrop: 'ここにドロップした ROM は、ファイルそのものを直接書き換えます（書き換えるのはシグネチャ ' +
-    '1 つにつき 4 バイトだけです）。「{choose}」ボタンで選んだ ROM には、同じ名前で保存できる' +
-    '切り替え済みのコピーを用意します。選んだファイル自体は変更しません。',
-  wayNone: 'このブラウザーはファイルに直接書き込めません。クリックするたびに、同じ名前で保存できる' +
-    '切り替え済みのコピーを用意します。選んだファイル自体は変更しません。',
-  copiesLinkFolder: 'コピーは各行のリンクから保存するか、選んだフォルダーにまとめて保存できます。',
+    '書き換えます（切り替えで書き換えるのはシグネチャ 1 つにつき 4 バイトだけ、ドライバーのパッチで' +
+    '書き換えるのは ROM の DLDI 領域だけです）。「{choose}」ボタンで選んだ ROM には、同じ名前で保存' +
+    'できるコピーを用意します。選んだファイル自体は変更しません。',
+  wayPick: '「{open}」ボタンで開いた ROM は、ファイルそのものを直接書き換えます（切り替えで書き換えるのは' +
+    'シグネチャ 1 つにつき 4 バイトだけ、ドライバーのパッチで書き換えるのは ROM の DLDI 領域だけです）。' +
+    '「{choose}」ボタンで選んだ ROM には、同じ名前で保存できるコピーを用意します。選んだファイル自体は' +
+    '変更しません。',
+  wayDrop: 'ここにドロップした ROM は、ファイルそのものを直接書き換えます（切り替えで書き換えるのは' +
+    'シグネチャ 1 つにつき 4 バイトだけ、ドライバーのパッチで書き換えるのは ROM の DLDI 領域だけです）。' +
+    '「{choose}」ボタンで選んだ ROM には、同じ名前で保存できるコピーを用意します。選んだファイル自体は' +
+    '変更しません。',
+  wayNone: 'ここではこのページからファイルに直接書き込めません。クリックするたびに、同じ名前で保存できる' +
+    'コピーを用意します。選んだファイル自体は変更しません。',
+  copiesLinkFolder: 'コピーは各行のリンクから保存するか、選んだフォルダーにまとめて保存してください。',
   twoSentences: '{first}{second}',
 
   queued: '待機中',
   reading: '読み込み中…',
   statusEnabled: '有効：オフセット {where} に DLDI シグネチャがあります',
-  statusDisabled: '無効：オフセット {where} にマーカーがあります',
+  statusDisabled: '無効：オフセット {where} に無効化された DLDI シグネチャがあります',
   emptyFile: '空のファイル',
-  neither: 'どちらの形式のシグネチャもないため、切り替えられません',
+  neither: '有効・無効どちらの DLDI シグネチャも見つからないため、切り替えられません',
   unreadable: 'ファイルを読み込めませんでした（移動または変更されたか、アクセスの許可がなくなった' +
-    'ためです）。もう一度選んでください',
+    '可能性があります）。もう一度選んでください',
   noMemory: 'ROM を読み込むためのメモリが足りません',
   bytes: {other: '{n} バイト'},
-  sizeMiB: '{bytes}（{mib} MiB）',
+  sizeMiB: '{bytes}（{mib}\u00a0MiB）',
 
-  notHeader: 'シグネチャはありますが、その後ろが DLDI ヘッダーではありません',
+  notHeader: 'シグネチャはありますが、そこから DLDI ヘッダーが始まっていません',
   stub: 'ドライバーは組み込まれていません（既定のスタブ）',
   driver: 'ドライバー：{name}（{ioType}）、{io}',
   driverSlots: 'ドライバー：{name}（{ioType}）、{io}、{slots}',
@@ -72,26 +80,26 @@
     'ROM と同じ大きさの空き容量が必要で、大きな ROM では数秒かかります）',
 
   askingPermission: '書き込みの許可を求めています…',
-  notWrittenClick: '書き込んでいません。書き込みを許可するには、この行の「{button}」をクリックして' +
+  notWrittenClick: '書き込みませんでした。書き込みを許可するには、この行の「{button}」をクリックして' +
     'ください。',
-  notWrittenDenied: '書き込んでいません。ROM への書き込みが許可されませんでした。',
+  notWrittenDenied: '書き込みませんでした。ROM への書き込みが許可されませんでした。',
   writing: '書き込み中…',
-  notWrittenChanged: '書き込んでいません。読み込んだ後で ROM が変更されました。',
-  notWrittenFailed: 'ファイルに書き込めませんでした（{reason}）。ファイルは元のままです。',
-  enabledInPlace: 'ファイルを直接書き換えて有効にしました（オフセット {where}）。',
-  disabledInPlace: 'ファイルを直接書き換えて無効にしました（オフセット {where}）。',
+  notWrittenChanged: '書き込みませんでした。読み込んだ後で ROM が変更されています。',
+  notWrittenFailed: 'ブラウザーはファイルに書き込めませんでした（{reason}）。ファイルは元のままです。',
+  enabledInPlace: 'オフセット {where} のシグネチャを、ファイルを直接書き換えて有効にしました。',
+  disabledInPlace: 'オフセット {where} のシグネチャを、ファイルを直接書き換えて無効にしました。',
   writtenButEnabled: '書き込みましたが、読み直すとファイルは「有効」になっています。',
   writtenButDisabled: '書き込みましたが、読み直すとファイルは「無効」になっています。',
-  writtenButNeither: '書き込みましたが、読み直すとファイルにはどちらの形式のシグネチャもありません。',
+  writtenButNeither: '書き込みましたが、読み直すとファイルには有効・無効どちらの DLDI シグネチャもありません。',
   writtenButError: '書き込みましたが、ファイルを読み込めなくなりました。',
   makingCopy: 'コピーを作成中…',
-  noCopyChanged: 'コピーを作成していません。読み込んだ後で ROM が変更されました。',
-  noCopyUnreadable: 'コピーを作成していません。ファイルを読み込めませんでした（移動または変更されたか、' +
-    'アクセスの許可がなくなったためです）。もう一度選んでください。',
-  offeredEnabled: '{name} を有効にしたコピーのダウンロードを開始しました。選んだファイルは無効のまま' +
-    'です。リンクからもう一度保存できます。',
-  offeredDisabled: '{name} を無効にしたコピーのダウンロードを開始しました。選んだファイルは有効のまま' +
-    'です。リンクからもう一度保存できます。',
+  noCopyChanged: 'コピーは作成されませんでした。読み込んだ後で ROM が変更されています。',
+  noCopyUnreadable: 'コピーは作成されませんでした。ファイルを読み込めませんでした（移動または変更されたか、' +
+    'アクセスの許可がなくなった可能性があります）。もう一度選んでください。',
+  offeredEnabled: '{name} を有効にしたコピーをダウンロード用にブラウザーへ渡しました。選んだファイルは' +
+    '無効のままです。もう一度保存するにはリンクを使ってください。',
+  offeredDisabled: '{name} を無効にしたコピーをダウンロード用にブラウザーへ渡しました。選んだファイルは' +
+    '有効のままです。もう一度保存するにはリンクを使ってください。',
   readyEnabledFolder: '{name} を有効にしたコピーができました。リンクか「{saveAll}」ボタンで保存してください。' +
     '選んだファイルは無効のままです。',
   readyDisabledFolder: '{name} を無効にしたコピーができました。リンクか「{saveAll}」ボタンで保存してください。' +
@@ -102,33 +110,33 @@
   savedDisabled: '無効にしたコピーを {folder} に保存しました。',
   savedDisabledAs: '{folder} には既に {name} があったため、無効にしたコピーを {saved} として保存しました。',
   notSaved: '{folder} に保存できませんでした：{reason}。',
-  tooManyNames: 'フォルダーには既に {name} があり、その番号付きのコピーも多すぎます',
+  tooManyNames: 'フォルダーには既に {name} があり、番号付きの同名ファイルも多すぎます',
   listEmpty: 'リストは空です。',
   coreNoWasm: 'このブラウザーは、このページが ROM を読み込むのに必要な WebAssembly に対応していません。',
   coreFailed: 'このブラウザーでは、ページの ROM 読み込み機能を起動できませんでした（WebAssembly モジュールがブロックされたか、読み込みに失敗しました）。',
-  coreBrowsers: 'ここでは ROM を選べません。このページは最新の Firefox、Chrome、Edge、Safari（14 以降、iPhone・iPad・Mac）で動作します。または、コマンドライン版の sigflip をお使いください。',
+  coreBrowsers: 'ここでは ROM を選べません。このページは最新の Firefox、Chrome、Edge と、Safari 14 以降（iPhone・iPad・Mac）で動作します。または、コマンドライン版の sigflip をお使いください。',
   coreRow: '読み込んでいません。このブラウザーではページの ROM 読み込み機能を実行できません（上の注意を参照）',
   findingAll: '有効なシグネチャをすべて探しています…',
-  notWrittenUnreadable: '書き込んでいません。ファイルを読み込めませんでした（移動または変更されたか、アクセスの許可がなくなったためです）。もう一度選んでください。',
+  notWrittenUnreadable: '書き込みませんでした。ファイルを読み込めませんでした（移動または変更されたか、アクセスの許可がなくなった可能性があります）。もう一度選んでください。',
   readySeveralFolder: {
-    other: '{name} を無効にしたコピーができました（有効なシグネチャを {n} 個すべて無効化、オフセット {places}）。リンクか「{saveAll}」ボタンで保存してください。選んだファイルは有効のままです。',
+    other: '{name} を無効にしたコピーができました（オフセット {places} の有効なシグネチャ {n} 個をすべて無効化）。リンクか「{saveAll}」ボタンで保存してください。選んだファイルは有効のままです。',
   },
   notWrittenTooMany: {
-    other: '書き込んでいません。ROM 内の有効なシグネチャが、1 回のクリックで変更できる上限（{n} 個）を超えています。',
+    other: '書き込みませんでした。ROM 内の有効なシグネチャが {n} 個を超えています。1 回のクリックで変更できるのは {n} 個までです。',
   },
   noCopyTooMany: {
-    other: 'コピーを作成していません。ROM 内の有効なシグネチャが、1 回のクリックで変更できる上限（{n} 個）を超えています。',
+    other: 'コピーは作成されませんでした。ROM 内の有効なシグネチャが {n} 個を超えています。1 回のクリックで変更できるのは {n} 個までです。',
   },
   zipNone: 'ZIP に .nds、.dsi、.srl の ROM が入っていないため、切り替えられません',
   zip7z: '7z アーカイブです。このページで開けるのは ZIP だけなので、先に解凍して ROM を取り出してください',
   zipRar: 'RAR アーカイブです。このページで開けるのは ZIP だけなので、先に解凍して ROM を取り出してください',
   zipSplit: '分割 ZIP の一部です。このページでは分割されたファイルを結合できないため、先に解凍して ROM を取り出してください',
-  zipCutOff: 'ZIP が途中で切れています（ディレクトリ情報が示す位置より前で終わっています）。もう一度ダウンロードしてください',
-  zipCorrupt: 'ZIP が壊れています（ディレクトリ情報に矛盾があります）。もう一度ダウンロードしてください',
+  zipCutOff: 'ZIP が途中で切れています（セントラルディレクトリが示すデータより前で終わっています）。もう一度ダウンロードしてください',
+  zipCorrupt: 'ZIP が壊れています（セントラルディレクトリに矛盾があります）。もう一度ダウンロードしてください',
   zipEncrypted: 'ZIP 内の ROM が暗号化されていて、このページでは読み込めません。先にパスワードを入力して解凍してください',
   zipMethod: 'ZIP 内の ROM は {method} で圧縮されていて、このページでは読み込めません（読めるのは無圧縮か deflate で圧縮されたファイルだけです）。先に解凍してください',
   zipMethodNumber: 'ZIP 内の ROM は番号 {number} の圧縮方式で圧縮されていて、このページでは読み込めません（読めるのは無圧縮か deflate で圧縮されたファイルだけです）。先に解凍してください',
-  zipNoInflate: 'ZIP 内の ROM は圧縮されていますが、ページの ZIP 展開機能を読み込めませんでした（ページのファイルの一部が見つからないか、ブロックされています）。先に解凍して ROM を取り出すか、ページを読み込み直してください',
+  zipNoInflate: 'ZIP 内の ROM は圧縮されていますが、ページの ZIP 展開機能を読み込めませんでした（ページのファイルの一部が見つからないか、ブロックされている可能性があります）。先に解凍して ROM を取り出すか、ページを読み込み直してください',
   zipCrc: 'ZIP 内の ROM の CRC-32 が一致しません（ZIP が壊れています）。もう一度ダウンロードしてください',
   zipShort: {
     other: 'ZIP 内の ROM が ZIP に記録されたサイズ（{n} バイト）より短く、ZIP が壊れています。もう一度ダウンロードしてください',
@@ -140,19 +148,19 @@
   noSpace: 'コピー用に ROM を展開する空き容量が足りません',
   offersZipCopy: 'ZIP 内の ROM の切り替え済みコピーを用意（ZIP 自体は変更しません）',
   rowInZip: '{zip} 内の {name}',
-  noCopyBecause: 'コピーを作成していません。{reason}。',
-  offeredEnabledZip: '{zip} 内の ROM {name} を有効にしたコピーのダウンロードを開始しました。ZIP 自体は変更しておらず、中の ROM は無効のままです。リンクからもう一度保存できます。',
+  noCopyBecause: 'コピーは作成されませんでした。{reason}。',
+  offeredEnabledZip: '{zip} 内の ROM {name} を有効にしたコピーをダウンロード用にブラウザーへ渡しました。ZIP 自体は変更しておらず、中の ROM は無効のままです。もう一度保存するにはリンクを使ってください。',
   readyEnabledFolderZip: '{zip} 内の ROM {name} を有効にしたコピーができました。リンクか「{saveAll}」ボタンで保存してください。ZIP 自体は変更しておらず、中の ROM は無効のままです。',
-  offeredDisabledZip: '{zip} 内の ROM {name} を無効にしたコピーのダウンロードを開始しました。ZIP 自体は変更しておらず、中の ROM は有効のままです。リンクからもう一度保存できます。',
+  offeredDisabledZip: '{zip} 内の ROM {name} を無効にしたコピーをダウンロード用にブラウザーへ渡しました。ZIP 自体は変更しておらず、中の ROM は有効のままです。もう一度保存するにはリンクを使ってください。',
   readyDisabledFolderZip: '{zip} 内の ROM {name} を無効にしたコピーができました。リンクか「{saveAll}」ボタンで保存してください。ZIP 自体は変更しておらず、中の ROM は有効のままです。',
   readySeveralFolderZip: {
-    other: '{zip} 内の ROM {name} を無効にしたコピーができました（有効なシグネチャを {n} 個すべて無効化、オフセット {places}）。リンクか「{saveAll}」ボタンで保存してください。ZIP 自体は変更しておらず、中の ROM は有効のままです。',
+    other: '{zip} 内の ROM {name} を無効にしたコピーができました（オフセット {places} の有効なシグネチャ {n} 個をすべて無効化）。リンクか「{saveAll}」ボタンで保存してください。ZIP 自体は変更しておらず、中の ROM は有効のままです。',
   },
   announce: '{name}：{text}',
   statusDriver: '{status}。{driver}',
-  ndsDetails: 'ゲームコード {code}、{unit}。',
+  ndsDetails: 'ゲームコード {code}（{unit}）。',
   unitDs: 'DS 用',
-  unitDsiEnhanced: 'DSi 拡張対応',
+  unitDsiEnhanced: 'DSi 対応',
   unitDsiOnly: 'DSi 専用',
   iconOf: '{name} のアイコン',
   notNds: 'DS の ROM ではありません。先頭に DS のヘッダーがないため、表示するアイコンもタイトルもありません。',
@@ -169,10 +177,10 @@
   // A cart's driver (patch.js).
   chooseDriver: 'ドライバーを選択（.dldi）…',
   readingDriver: 'ドライバーを読み込み中…',
-  driverChosen: '{file}：{driver}。ROM の DLDI 領域に {size} 必要です。',
-  notDriver: '{name} は DLDI ドライバーではありません：{reason}。',
-  driverNotRead: '{name} を読み込めませんでした（移動または変更されたか、アクセスの許可がなくなったためです）。もう一度選んでください。',
-  driverLarge: '16 MiB を超えていて、ドライバーとしてはありえない大きさです',
+  driverChosen: '{file} — {driver}。ROM の DLDI 領域に {size}が必要です。',
+  notDriver: '{name} は DLDI ドライバーではありません（{reason}）。',
+  driverNotRead: '{name} を読み込めませんでした（移動または変更されたか、アクセスの許可がなくなった可能性があります）。もう一度選んでください。',
+  driverLarge: '16\u00a0MiB を超えていて、ドライバーとしてはありえない大きさです',
   driverShort: 'DLDI ヘッダーより短いファイルです',
   driverNoHeader: 'DLDI ヘッダーで始まっていません',
   driverVersion: 'DLDI のバージョンが 1 ではありません',
@@ -181,39 +189,39 @@
   driverTiny: 'データ部分がドライバー自身のヘッダーより短くなっています',
   driverBssOverlap: 'BSS セクションがデータと重なっています',
   driverCut: 'ドライバーのデータの途中でファイルが終わっています',
-  putIn: '{driver} を組み込む',
-  putInAll: 'すべての ROM に {driver} を組み込む',
-  patchDisabled: 'ドライバーを組み込めません。オフセット {where} の DLDI シグネチャが無効になっています。先に有効にしてください。',
-  patchUnaligned: 'ドライバーを組み込めません。オフセット {where} の DLDI ヘッダーが 4 の倍数の位置にありません（ローダーが探すのは 4 の倍数の位置だけです）。',
-  patchHeaderCut: 'ドライバーを組み込めません。オフセット {where} の DLDI ヘッダーの途中でファイルが終わっています。',
-  patchNotHeader: 'ドライバーを組み込めません。オフセット {where} のシグネチャから始まるのは、バージョン 1 の DLDI ヘッダーではありません。',
-  patchNoRoom: 'このドライバーを組み込む空きがありません。{need} 必要ですが、ROM の DLDI 領域には {room} しかありません。',
-  patchFileEnds: 'このドライバーを組み込む空きがありません。{need} 必要ですが、ファイルは DLDI ヘッダーの後 {left} で終わっています。',
-  patchAlready: 'ROM には既に「{driver}」が組み込まれています。何も書き込んでいません。',
-  patchedInPlace: 'オフセット {where} に直接書き込みました。ROM のドライバーは「{driver}」になりました。',
-  patchedButReads: 'オフセット {where} に書き込みましたが、読み直すと ROM は違う状態になっています（{now}）。',
+  putIn: '{driver} でパッチを当てる',
+  putInAll: 'すべての ROM に {driver} でパッチを当てる',
+  patchDisabled: 'この ROM にはパッチを当てられません。オフセット {where} の DLDI シグネチャが無効になっています。先に有効にしてください。',
+  patchUnaligned: 'この ROM にはパッチを当てられません。オフセット {where} の DLDI ヘッダーが 4 の倍数の位置にありません（ローダーが探すのは 4 の倍数の位置だけです）。',
+  patchHeaderCut: 'この ROM にはパッチを当てられません。オフセット {where} の DLDI ヘッダーの途中でファイルが終わっています。',
+  patchNotHeader: 'この ROM にはパッチを当てられません。オフセット {where} のシグネチャから始まるのは、バージョン 1 の DLDI ヘッダーではありません。',
+  patchNoRoom: 'このドライバーを組み込む空きがありません。{need}必要ですが、ROM の DLDI 領域には {room}しかありません。',
+  patchFileEnds: 'このドライバーを組み込む空きがありません。{need}必要ですが、ファイルは DLDI ヘッダーの後 {left}で終わっています。',
+  patchAlready: 'ROM には既に「{driver}」が組み込まれています。何も書き込みませんでした。',
+  patchedInPlace: 'オフセット {where} に直接パッチを当てました。ROM のドライバーは「{driver}」になりました。',
+  patchedButReads: 'オフセット {where} に書き込みましたが、ROM を読み直すと次のとおりでした：{now}。',
   patchWas: '元のドライバーは「{was}」でした。',
-  patchOffered: '{name} に「{driver}」を組み込んだコピーのダウンロードを開始しました。{name} 自体は変更していません。リンクからもう一度保存できます。',
-  patchOfferedZip: '{zip} 内の ROM {name} に「{driver}」を組み込んだコピーのダウンロードを開始しました。ZIP 自体は変更していません。リンクからもう一度保存できます。',
+  patchOffered: '{name} に「{driver}」を組み込んだコピーをダウンロード用にブラウザーへ渡しました。{name} 自体は変更していません。もう一度保存するにはリンクを使ってください。',
+  patchOfferedZip: '{zip} 内の ROM {name} に「{driver}」を組み込んだコピーをダウンロード用にブラウザーへ渡しました。ZIP 自体は変更していません。もう一度保存するにはリンクを使ってください。',
   patchReadyFolder: '{name} に「{driver}」を組み込んだコピーができました。リンクか「{saveAll}」ボタンで保存してください。{name} 自体は変更していません。',
   patchReadyFolderZip: '{zip} 内の ROM {name} に「{driver}」を組み込んだコピーができました。リンクか「{saveAll}」ボタンで保存してください。ZIP 自体は変更していません。',
-  savePatched: 'ドライバーを組み込んだコピーを保存',
+  savePatched: 'パッチを当てたコピーを保存',
   savedPatched: '「{driver}」を組み込んだコピーを {folder} に保存しました。',
   savedPatchedAs: '{folder} には既に {name} があったため、「{driver}」を組み込んだコピーを {saved} として保存しました。',
   saveDriver: 'このドライバーを保存（.dldi）',
   takingOut: 'ドライバーを取り出し中…',
-  takenOut: '{name} に組み込まれているドライバー「{driver}」のダウンロードを、{file} という名前で開始しました。',
-  takeOutNot: 'ドライバーを取り出せません。DLDI 領域の中身をドライバーとして読み取れません（{reason}）。',
+  takenOut: '{name} に組み込まれているドライバー「{driver}」を、{file} という名前でダウンロード用にブラウザーへ渡しました。',
+  takeOutNot: 'ドライバーを取り出せません。DLDI 領域に有効なドライバーがありません（{reason}）。',
   takeOutCut: 'ドライバーを取り出せません。ドライバーのデータの途中でファイルが終わっています。',
-  takeOutChanged: 'ドライバーを取り出せません。読み込んだ後で ROM が変更されました。',
-  takeOutUnreadable: 'ドライバーを取り出せません。ファイルを読み込めませんでした（移動または変更されたか、アクセスの許可がなくなったためです）。もう一度選んでください。',
+  takeOutChanged: 'ドライバーを取り出せません。読み込んだ後で ROM が変更されています。',
+  takeOutUnreadable: 'ドライバーを取り出せません。ファイルを読み込めませんでした（移動または変更されたか、アクセスの許可がなくなった可能性があります）。もう一度選んでください。',
   // Sizes, every enabled signature, and going back from a copy.
-  sizeGiB: '{bytes}（{gib} GiB）',
+  sizeGiB: '{bytes}（{gib}\u00a0GiB）',
   statusEnabledSeveral: {
     other: '有効：オフセット {places} に DLDI シグネチャが {n} 個あります',
   },
-  offeredStillEnabled: '{name} のコピー（オフセット {where} の DLDI シグネチャを無効化）のダウンロードを開始しましたが、コピーはまだ「有効」のままです。ROM のオフセット {next} に別の有効なシグネチャが残っているためです。「{disableAll}」ボタンを使えば、すべてのシグネチャを無効にできます。選んだファイル自体は変更していません。リンクからもう一度保存できます。',
-  offeredStillEnabledZip: '{zip} 内の ROM {name} のコピー（オフセット {where} の DLDI シグネチャを無効化）のダウンロードを開始しましたが、コピーはまだ「有効」のままです。ROM のオフセット {next} に別の有効なシグネチャが残っているためです。「{disableAll}」ボタンを使えば、すべてのシグネチャを無効にできます。ZIP 自体は変更していません。リンクからもう一度保存できます。',
+  offeredStillEnabled: 'オフセット {where} の DLDI シグネチャを無効にした {name} のコピーをダウンロード用にブラウザーへ渡しましたが、コピーはまだ「有効」のままです。ROM のオフセット {next} に別の有効なシグネチャが残っているためです。「{disableAll}」ボタンを使えば、すべてのシグネチャを無効にできます。選んだファイル自体は変更していません。もう一度保存するにはリンクを使ってください。',
+  offeredStillEnabledZip: 'オフセット {where} の DLDI シグネチャを無効にした、{zip} 内の ROM {name} のコピーをダウンロード用にブラウザーへ渡しましたが、コピーはまだ「有効」のままです。ROM のオフセット {next} に別の有効なシグネチャが残っているためです。「{disableAll}」ボタンを使えば、すべてのシグネチャを無効にできます。ZIP 自体は変更していません。もう一度保存するにはリンクを使ってください。',
   disabledOneInPlace: 'ファイルを直接書き換えてオフセット {where} のシグネチャを無効にしましたが、ファイルはまだ「有効」のままです。オフセット {next} に別の有効なシグネチャが残っているためです。「{disableAll}」ボタンを使えば、すべてのシグネチャを無効にできます。',
   saveStillEnabled: 'コピーを保存（まだ有効）',
   discard: 'コピーを破棄',
@@ -227,18 +235,18 @@
   containerNone: 'ROM も ZIP もなし',
   containerLeftOut: {other: '{found}（ほかのファイル {n} 個は対象外）'},
   folderReading: 'フォルダーを読み込み中…',
-  folderUnreadable: 'フォルダーを読み込めませんでした（移動されたか、アクセスの許可がなくなったためです）。もう一度ドロップしてください',
+  folderUnreadable: 'フォルダーを読み込めませんでした（移動されたか、アクセスの許可がなくなった可能性があります）。もう一度ドロップしてください',
   // All copies as one zip (bundle.js), where the browser cannot write into a folder.
-  copiesLinkZip: 'コピーは各行のリンクから保存するか、1 つの ZIP にまとめて保存できます。',
+  copiesLinkZip: 'コピーは各行のリンクから保存するか、1 つの ZIP にまとめて保存してください。',
   saveZip: 'すべてのコピーを ZIP にまとめて保存',
   zipFileName: 'sigflip コピー.zip',
   zipMaking: 'コピーを 1 つの ZIP にまとめています…',
   zipOffered: {
-    other: '{n} 個のコピーを 1 つの ZIP にまとめ、{file} という名前でダウンロードを開始しました。リンクからもう一度保存できます。',
+    other: '{n} 個のコピーを 1 つの ZIP「{file}」にまとめ、ダウンロード用にブラウザーへ渡しました。もう一度保存するにはリンクを使ってください。',
   },
   // Follows zipOffered where two copies had one name; {list} of zipRenamedOne.
-  zipRenamed: '名前が重複したコピーには、ZIP 内で番号を付けました：{list}。',
+  zipRenamed: '同じ名前のコピーには、ZIP 内で番号を付けました：{list}。',
   zipRenamedOne: '{name} → {saved}',
   zipLink: 'ZIP を保存',
-  zipNotMade: 'ZIP を作成していません。{name} のコピーを読み込めませんでした（選んだファイルが移動または変更されたか、アクセスの許可がなくなったためです）。ファイルをもう一度選んでください。',
+  zipNotMade: 'ZIP は作成されませんでした。{name} のコピーを読み込めませんでした（選んだファイルが移動または変更されたか、アクセスの許可がなくなった可能性があります）。ファイルをもう一度選んでください。',
 };
