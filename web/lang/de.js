@@ -216,7 +216,7 @@
   patchFileEnds: 'Kein Platz für diesen Treiber: Er braucht {need}, die Datei endet aber schon {left} nach dem DLDI-Header.',
   patchAlready: 'Das ROM enthält „{driver}“ bereits: Es wurde nichts geschrieben.',
   patchedInPlace: 'Bei Offset {where} direkt gepatcht: Das ROM enthält jetzt „{driver}“.',
-  patchedButReads: 'Bei {where} geschrieben, aber das erneute Lesen des ROMs ergibt etwas anderes: {now}.',
+  patchedButReads: 'Bei {where} geschrieben, aber das erneute Lesen des ROMs ergibt etwas anderes: „{now}“.',
   patchWas: 'Der bisherige Treiber war „{was}“.',
   patchOffered: 'Eine Kopie von {name} mit „{driver}“ wurde dem Browser zum Herunterladen übergeben; {name} selbst bleibt unverändert. Über den Link können Sie die Kopie erneut speichern.',
   patchOfferedZip: 'Eine Kopie von {name}, dem ROM in {zip}, mit „{driver}“ wurde dem Browser zum Herunterladen übergeben; das ZIP bleibt unverändert. Über den Link können Sie die Kopie erneut speichern.',

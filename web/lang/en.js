@@ -49,8 +49,8 @@
   statusDisabled: 'disabled: DLDI signature at offset {where}',
   emptyFile: 'empty file',
   neither: 'no DLDI signature, enabled or disabled: nothing to toggle',
-  unreadable: 'the file could not be read: it may have been moved or changed, or access to it ' +
-    'withdrawn; pick it again',
+  unreadable: 'the file could not be read (it may have been moved or changed, or access to it ' +
+    'withdrawn); pick it again',
   noMemory: 'not enough memory to read the ROM',
   bytes: {one: '{n} byte', other: '{n} bytes'},
   sizeMiB: '{bytes} ({mib}\u00a0MiB)',
@@ -215,7 +215,7 @@
   patchFileEnds: 'No room for this driver: it needs {need}, but the file ends {left} after the DLDI header.',
   patchAlready: 'The ROM already carries “{driver}”: nothing was written.',
   patchedInPlace: 'Patched in place at {where}: the ROM now carries “{driver}”.',
-  patchedButReads: 'Written at {where}, but reading the ROM back shows something else: {now}.',
+  patchedButReads: 'Written at {where}, but reading the ROM back shows something else: “{now}”.',
   // Follows a message about a write or a copy, where a driver is replaced.
   patchWas: 'The previous driver was “{was}”.',
   patchOffered: 'A copy of {name} carrying “{driver}” was offered to the browser as a download; {name} itself is not changed. Use the link to save it again.',

@@ -52,8 +52,8 @@
   statusDisabled: 'désactivée\u00a0: signature DLDI à l’offset {where}',
   emptyFile: 'fichier vide',
   neither: 'aucune signature DLDI, ni activée ni désactivée\u00a0: rien à modifier',
-  unreadable: 'le fichier n’a pas pu être lu\u00a0: il a peut-être été déplacé ou modifié, ou l’accès ' +
-    'retiré\u00a0; choisissez-le à nouveau',
+  unreadable: 'le fichier n’a pas pu être lu (il a peut-être été déplacé ou modifié, ou l’accès ' +
+    'retiré)\u00a0; choisissez-le à nouveau',
   noMemory: 'pas assez de mémoire pour lire la ROM',
   bytes: {one: '{n}\u00a0octet', many: '{n}\u00a0octets', other: '{n}\u00a0octets'},
   sizeMiB: '{bytes} ({mib}\u00a0Mio)',
@@ -233,7 +233,7 @@
   patchFileEnds: 'Pas assez de place pour ce pilote\u00a0: il lui faut {need} alors que le fichier se termine {left} après l’en-tête DLDI.',
   patchAlready: 'La ROM contient déjà «\u00a0{driver}\u00a0»\u00a0: rien n’a été écrit.',
   patchedInPlace: 'ROM patchée directement dans le fichier, à l’offset {where}\u00a0: elle contient maintenant «\u00a0{driver}\u00a0».',
-  patchedButReads: 'Écriture effectuée à l’offset {where}, mais la relecture de la ROM montre autre chose\u00a0: {now}.',
+  patchedButReads: 'Écriture effectuée à l’offset {where}, mais la relecture de la ROM montre autre chose\u00a0: «\u00a0{now}\u00a0».',
   patchWas: 'Le pilote précédent était «\u00a0{was}\u00a0».',
   patchOffered: 'Une copie de {name} avec «\u00a0{driver}\u00a0» a été transmise au navigateur pour téléchargement\u00a0; {name} lui-même n’est pas modifié. Utilisez le lien pour l’enregistrer à nouveau.',
   patchOfferedZip: 'Une copie de {name}, la ROM contenue dans {zip}, avec «\u00a0{driver}\u00a0» a été transmise au navigateur pour téléchargement\u00a0; le zip reste intact. Utilisez le lien pour l’enregistrer à nouveau.',

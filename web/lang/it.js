@@ -51,8 +51,8 @@
   statusDisabled: 'disattivata: firma DLDI all’offset {where}',
   emptyFile: 'file vuoto',
   neither: 'nessuna firma DLDI, né attivata né disattivata: niente da attivare o disattivare',
-  unreadable: 'impossibile leggere il file: forse è stato spostato o modificato, oppure l’accesso è stato ' +
-    'revocato; sceglilo di nuovo',
+  unreadable: 'impossibile leggere il file (forse è stato spostato o modificato, oppure l’accesso è stato ' +
+    'revocato); sceglilo di nuovo',
   noMemory: 'memoria insufficiente per leggere la ROM',
   bytes: {one: '{n}\u00a0byte', many: '{n}\u00a0byte', other: '{n}\u00a0byte'},
   sizeMiB: '{bytes} ({mib}\u00a0MiB)',
@@ -214,7 +214,7 @@
   patchFileEnds: 'Non c’è spazio per questo driver: richiede {need}, ma il file finisce già {left} dopo l’header DLDI.',
   patchAlready: 'La ROM contiene già «{driver}»: non è stato scritto nulla.',
   patchedInPlace: 'ROM patchata direttamente nel file, all’offset {where}: ora contiene «{driver}».',
-  patchedButReads: 'Scritto all’offset {where}, ma rileggendo la ROM risulta altro: {now}.',
+  patchedButReads: 'Scritto all’offset {where}, ma rileggendo la ROM risulta altro: «{now}».',
   patchWas: 'Il driver precedente era «{was}».',
   patchOffered: 'Una copia di {name} con «{driver}» è stata passata al browser per il download; il file {name} resta invariato. Usa il link per salvarla di nuovo.',
   patchOfferedZip: 'Una copia di {name}, la ROM contenuta in {zip}, con «{driver}» è stata passata al browser per il download; lo zip resta invariato. Usa il link per salvarla di nuovo.',

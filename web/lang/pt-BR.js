@@ -52,8 +52,8 @@
   statusDisabled: 'desativada: assinatura DLDI no offset {where}',
   emptyFile: 'arquivo vazio',
   neither: 'sem assinatura DLDI, nem ativada nem desativada: nada para ativar ou desativar',
-  unreadable: 'não foi possível ler o arquivo: talvez ele tenha sido movido ou alterado, ou o acesso a ' +
-    'ele tenha sido retirado; escolha-o de novo',
+  unreadable: 'não foi possível ler o arquivo (talvez ele tenha sido movido ou alterado, ou o acesso a ' +
+    'ele tenha sido retirado); escolha-o de novo',
   noMemory: 'memória insuficiente para ler a ROM',
   bytes: {'=0': '{n} bytes', one: '{n} byte', many: '{n} de bytes', other: '{n} bytes'},
   sizeMiB: '{bytes} ({mib}\u00a0MiB)',
@@ -226,7 +226,7 @@
   patchFileEnds: 'Sem espaço para este driver: ele precisa de {need}, mas o arquivo termina {left} depois do cabeçalho DLDI.',
   patchAlready: 'A ROM já traz “{driver}”: nada foi gravado.',
   patchedInPlace: 'Patcheado no próprio arquivo, em {where}: a ROM agora traz “{driver}”.',
-  patchedButReads: 'Gravado em {where}, mas ao ler a ROM de novo aparece outra coisa: {now}.',
+  patchedButReads: 'Gravado em {where}, mas ao ler a ROM de novo aparece outra coisa: “{now}”.',
   patchWas: 'O driver anterior era “{was}”.',
   patchOffered: 'Uma cópia de {name} com “{driver}” foi entregue ao navegador para download; o próprio {name} não foi alterado. Use o link para salvá-la de novo.',
   patchOfferedZip: 'Uma cópia de {name}, a ROM dentro de {zip}, com “{driver}” foi entregue ao navegador para download; o zip não foi alterado. Use o link para salvá-la de novo.',
