@@ -57,9 +57,18 @@ async function promise(b, t) {
   if (worker) {
     await b.gotoWithScript(`${t.origin}/index.html`,
       'ServiceWorkerContainer.prototype.register = () => Promise.reject(new Error(\'refused\'));');
+    // The refusal comes after the page has started: its words, once they
+    // change or after ten seconds.
     t.check('the worker refused: the footer takes back its promise', OFFLINE.noWorker,
-      await b.waitFor(() => document.getElementById('offline').textContent !== 'works offline once loaded' &&
-        document.getElementById('offline').textContent, 10000));
+      await b.run((kept) => new Promise((resolve) => {
+        const until = Date.now() + 10000;
+        const poll = () => {
+          const text = document.getElementById('offline').textContent;
+          if (text !== kept || Date.now() > until) resolve(text);
+          else setTimeout(poll, 50);
+        };
+        poll();
+      }), OFFLINE.kept));
   }
 }
 
