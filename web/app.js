@@ -45,6 +45,14 @@
 
   const QUIET_MS = 500;
 
+  // Offline use is promised only where the service worker can keep the
+  // page: served to a secure context. Plain http to a LAN address is none
+  // (no worker, no writing in place); a page opened as a file needs no
+  // network but is kept by nothing.
+  $('offline').dataset.l10n = location.protocol === 'file:' ? 'offlineFile'
+    : !window.isSecureContext ? 'offlineInsecure'
+      : 'serviceWorker' in navigator ? 'offlineOnce' : 'offlineNoWorker';
+
   // The whole page in the chosen language at once, the rows listed
   // included, each from what it holds: no image is read again.
   sigflipI18n.start($('language'));
@@ -1037,7 +1045,12 @@
     document.head.append(manifest);
   }
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    navigator.serviceWorker.register('sw.js').catch(() => {});
+    // Refused (a private window, storage blocked): the footer takes back
+    // its promise.
+    navigator.serviceWorker.register('sw.js').catch(() => {
+      $('offline').dataset.l10n = 'offlineNoWorker';
+      $('offline').textContent = t('offlineNoWorker');
+    });
   }
 
   // For scripts that drive the page: the same paths as the picker, the

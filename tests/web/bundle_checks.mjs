@@ -93,8 +93,8 @@ with zipfile.ZipFile(out, 'w') as z:
       'WebDriver; the zip is read back from its link instead');
   }
   await b.waitFor(() => document.getElementById('zip-link') !== null, 60000);
-  const words = '5 copies were offered to the browser as one zip, sigflip copies.zip; the link saves it ' +
-    'again. Names that came twice are numbered in it: stub enabled.nds as stub enabled (1).nds.';
+  const words = '5 copies were offered to the browser as one zip, “sigflip copies.zip”. Use the link to save it ' +
+    'again. Copies with the same name were numbered in the zip: stub enabled.nds as stub enabled (1).nds.';
   // Arrays, not objects: a WebDriver answer may reorder an object's keys.
   const page = await b.run(() => [document.getElementById('zip-note').textContent,
     document.getElementById('zip-note').hidden, document.getElementById('zip-link').getAttribute('download')]);
@@ -155,7 +155,7 @@ with zipfile.ZipFile(sys.argv[1]) as z:
     [...document.querySelectorAll('#files li button.remove')].every((r) => !r.disabled),
     document.getElementById('save-zip').disabled]);
   t.check('zip: a copy that cannot be read: its words as an error, no link, the rows and the button free again',
-    ['No zip was made: the copy of stub enabled.nds could not be read, as its picked file was moved or changed, ' +
-    'or access to it is no longer allowed; pick the file again.', false, true, true, false], failed);
+    ['No zip was made: the copy of stub enabled.nds could not be read (its picked file may have been moved or ' +
+    'changed, or access to it withdrawn); pick the file again.', false, true, true, false], failed);
   fs.rmSync(dir, {recursive: true, force: true});
 }

@@ -111,6 +111,37 @@ for (const tag of tags) {
   if (tag === 'fr' || tag === 'de') check(`${tag}: a no-break space between a number and its unit`, [], units);
 }
 
+// Typography of each language where a line must not break or a space not
+// stand: a size in MiB or GiB held to its number everywhere, «№» to its
+// number in Russian; in Japanese no space between a byte count (which ends
+// in バイト) and the Japanese that follows; in Chinese no colon inside a
+// sentence that has one, as a reason put into a message would make.
+const BINARY = /(\d|\{(?:mib|gib)\}) (MiB|GiB|МиБ|ГиБ|Mio|Gio)/;
+const ZIP_REASONS = ['zipNone', 'zip7z', 'zipRar', 'zipSplit', 'zipCutOff', 'zipCorrupt', 'zipEncrypted',
+  'zipMethod', 'zipMethodNumber', 'zipNoInflate', 'zipCrc', 'zipShort', 'zipPastSize', 'zipData', 'unreadable'];
+for (const tag of tags) {
+  const catalog = catalogs[tag] || {};
+  const wrong = [];
+  for (const key of Object.keys(english).filter((k) => k in catalog)) {
+    for (const [form, text] of forms(catalog[key])) {
+      if (BINARY.test(text)) wrong.push(`${key}${form}: a breaking space before the unit`);
+      if (tag === 'ru' && /№ /.test(text)) wrong.push(`${key}${form}: a breaking space after №`);
+      if (tag === 'ja' && /\{(?:size|need|room|left)\} [^\x00-\x7f]/.test(text)) {
+        wrong.push(`${key}${form}: a space after a byte count`);
+      }
+    }
+  }
+  if (tag === 'zh-CN') {
+    i18n.use(tag);
+    for (const reason of ZIP_REASONS) {
+      const said = i18n.t('noCopyBecause', {reason: typeof english[reason] === 'string'
+        ? i18n.t(reason, {method: 'LZMA', number: 7}) : i18n.count(reason, 2001)});
+      if ((said.match(/：/g) || []).length > 1) wrong.push(`noCopyBecause with ${reason}: two colons`);
+    }
+  }
+  check(`${tag}: spaces and colons as the language sets them`, [], wrong);
+}
+
 // Every catalog goes wherever the page's files are listed: a file left out
 // of one would be missing from the page, the zip or the offline copy.
 const read = (name) => fs.readFileSync(path.join(root, name), 'utf8');

@@ -44,7 +44,7 @@ export default async function (b, t) {
         };
       });
       t.check(`${label}, ${how}: says so once, and which browsers work`, [true, true, 1],
-        [seen.alerts.length === 1 && seen.alerts[0].startsWith(words), (seen.alerts[0] || '').includes('Safari (14 or later'),
+        [seen.alerts.length === 1 && seen.alerts[0].startsWith(words), (seen.alerts[0] || '').includes('Safari 14 or later'),
           seen.alerts.length]);
       t.check(`${label}, ${how}: picking disabled, no row, no file blamed`, [[true, 'true'], 0, false],
         [seen.picking, seen.rows, seen.blames]);

@@ -199,7 +199,7 @@ export default async function (b, t) {
   await plant(b, tree, {failing: '/card/games'});
   await b.waitFor(() => Boolean(document.querySelector('#sources .counts.error')), 30000);
   t.check('folder that cannot be read: its line says so, and there is no row', [[['card/',
-    'the folder could not be read: it was moved, or access to it is no longer allowed; drop it again',
+    'the folder could not be read: it may have been moved, or access to it withdrawn; drop it again',
     'Remove card/']], 0], [await lines(b), (await b.rows()).length]);
 
   // A directory handle: in place, one permission for the folder.

@@ -25,7 +25,8 @@
 //   page, in an engine started dark; null where it cannot be), and ENABLED,
 //   DISABLED, STUB, R4, M3, MIB, filler, header, sameAsToggled, pause,
 //   axeSource; table.mjs's imageTable(t) makes the shared test images.
-// b: goto(url), gotoWithLanguages(url, languages) (where can.languages),
+// b: goto(url), gotoWithLanguages(url, languages) and gotoWithScript(url,
+//   statements) (statements run before the page's own; where can.languages),
 //   reload(), run(fn, ...args) (fn in the page, JSON arguments and result,
 //   async allowed), evaluate(expression), inject(statements), pick(paths[,
 //   selector]) (a file input's files, as a user's pick), click(selector) (a
@@ -242,7 +243,7 @@ function pageApi(b) {
   // cut off as it loads through the service worker as a page error (Firefox,
   // on a busy machine). The page marks its root once the reader has started
   // or failed; a page that is not the tool's has no list of files.
-  for (const name of ['goto', 'gotoWithLanguages', 'reload']) {
+  for (const name of ['goto', 'gotoWithLanguages', 'gotoWithScript', 'reload']) {
     const plain = b[name].bind(b);
     b[name] = async (...args) => {
       await plain(...args);
@@ -452,6 +453,15 @@ async function puppeteerEngine(t, engine, options) {
             await page.removeScriptToEvaluateOnNewDocument(script.identifier);
           }
         },
+        // Loads `url` with `statements` run before any of the page's scripts.
+        async gotoWithScript(url, statements) {
+          const script = await page.evaluateOnNewDocument(statements);
+          try {
+            await page.goto(url, {waitUntil: 'load'});
+          } finally {
+            await page.removeScriptToEvaluateOnNewDocument(script.identifier);
+          }
+        },
         async reload() { await page.reload({waitUntil: 'load'}); },
         evaluate: (source) => context.evaluate(source),
         // Runs a script's statements in the page (e.g. a library's source).
@@ -559,6 +569,9 @@ async function webdriverEngine(t, engine, options) {
         },
         // Classic WebDriver runs no script before a page's own.
         async gotoWithLanguages() {
+          throw new Error(`${engine}: no script can run before the page's own (can.languages is false)`);
+        },
+        async gotoWithScript() {
           throw new Error(`${engine}: no script can run before the page's own (can.languages is false)`);
         },
         async reload() {

@@ -6,6 +6,7 @@
 // following load.
 import fs from 'node:fs';
 import path from 'node:path';
+import {pathToFileURL} from 'node:url';
 
 import {imageTable} from './table.mjs';
 
@@ -19,8 +20,61 @@ function siteFiles(site) {
 const kept = () => caches.keys().then((keys) => Promise.all(keys.map(async (key) =>
   [key, (await (await caches.open(key)).keys()).map((r) => r.url).sort()])));
 
+// The footer's words on offline use, as far as the page can be kept: served
+// to a secure context with a service worker, it is; served over plain http
+// to a LAN address (simulated: no secure context, so no worker and no file
+// access), or where the worker is refused, it only works while open; opened
+// as a file it needs no network.
+const OFFLINE = {
+  kept: 'works offline once loaded',
+  insecure: 'works while this page is open; served over plain http, it cannot be kept for offline use ' +
+    'or write to your files: serve it over https, or open it on the computer that serves it',
+  noWorker: 'works while this page is open; this browser does not keep it for offline use',
+  file: 'opened as a file: works without a network for as long as its files are kept',
+};
+const footer = (b) => b.run(() => document.getElementById('offline').textContent);
+async function promise(b, t) {
+  await b.goto(`${t.origin}/index.html`);
+  const worker = await b.run(() => 'serviceWorker' in navigator);
+  if (worker) await b.run(() => navigator.serviceWorker.ready.then(() => true));
+  t.check('served to a secure context: the footer promises offline use where a worker keeps the page',
+    worker ? OFFLINE.kept : OFFLINE.noWorker, await footer(b));
+  await b.goto(pathToFileURL(path.join(t.site, 'index.html')).href);
+  t.check('opened as a file: the footer says it needs no network', OFFLINE.file, await footer(b));
+  if (!b.can.languages) {
+    t.skip('the footer over plain http and with the worker refused',
+      `${t.engine}'s driver runs no script before the page's own (can.languages)`);
+    return;
+  }
+  await b.gotoWithScript(`${t.origin}/index.html`, `
+    Object.defineProperty(window, 'isSecureContext', {value: false});
+    delete Navigator.prototype.serviceWorker;
+    for (const name of ['showOpenFilePicker', 'showSaveFilePicker', 'showDirectoryPicker']) delete window[name];
+    delete DataTransferItem.prototype.getAsFileSystemHandle;`);
+  t.check('plain http: the footer promises no offline use and says how to get it, the note no writing',
+    [OFFLINE.insecure, true], await b.run(() => [document.getElementById('offline').textContent,
+      document.getElementById('way').textContent.startsWith('The page cannot write to your files here')]));
+  if (worker) {
+    await b.gotoWithScript(`${t.origin}/index.html`,
+      'ServiceWorkerContainer.prototype.register = () => Promise.reject(new Error(\'refused\'));');
+    // The refusal comes after the page has started: its words, once they
+    // change or after ten seconds.
+    t.check('the worker refused: the footer takes back its promise', OFFLINE.noWorker,
+      await b.run((kept) => new Promise((resolve) => {
+        const until = Date.now() + 10000;
+        const poll = () => {
+          const text = document.getElementById('offline').textContent;
+          if (text !== kept || Date.now() > until) resolve(text);
+          else setTimeout(poll, 50);
+        };
+        poll();
+      }), OFFLINE.kept));
+  }
+}
+
 export default async function (b, t) {
   const images = imageTable(t);
+  await promise(b, t);
   await b.goto(`${t.origin}/index.html`);
   const has = await b.run(() => 'serviceWorker' in navigator);
   if (!has) {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-// A cart's driver put in on the page: a synthetic driver (every fix flag)
+// A cart's driver patched in on the page: a synthetic driver (every fix flag)
 // and stub images made here, each copy, in-place write and saved driver
 // compared byte for byte with what sigflip-patch makes of the same files;
 // a driver file that is not one, an area with no room, a disabled one, an
-// image inside a zip, one that already carries the driver, "Put DRIVER in
-// all".
+// image inside a zip, one that already carries the driver, "Patch all with
+// DRIVER".
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -131,16 +131,16 @@ export default async function (b, t) {
   await b.pick([driver], '#driver-file');
   await b.waitFor(() => document.getElementById('driver-note').textContent.includes('test.dldi'), 30000);
   t.check('patch: the chosen driver\'s name, I/O type, slot and size',
-    'test.dldi: driver: Test SD driver (TSTD), reads and writes, DS slot; ' +
-    'it needs 1,536 bytes in a ROM’s DLDI area.',
+    'test.dldi — driver: Test SD driver (TSTD), reads and writes, DS slot. ' +
+    'It needs 1,536 bytes in a ROM’s DLDI area.',
     await note());
-  const put = 'Put Test SD driver in';
+  const put = 'Patch with Test SD driver';
   t.check('patch: each row offers the driver or says why not', [
     ['patch stub.nds', put, ''],
     ['patch small.nds', null,
-      'No room for this driver: it needs 1,536 bytes and the ROM’s DLDI area has room for 512 bytes.'],
+      'No room for this driver: it needs 1,536 bytes, but the ROM’s DLDI area has room for only 512 bytes.'],
     ['patch disabled.nds', null,
-      'A driver cannot be put in: the DLDI signature at 0x1000 (4,096) is disabled; enable it first.'],
+      'This ROM cannot be patched: the DLDI signature at 0x1000 (4,096) is disabled; enable it first.'],
     ['patch carried.nds', put, ''],
     ['zipped stub.nds in patch images.zip', put, ''],
   ], (await rows()).map((r) => [r.name, r.put, r.note]));
@@ -153,9 +153,9 @@ export default async function (b, t) {
   }, tag);
   await speak('de');
   t.check('patch: the driver and the rows in another language', [
-    'test.dldi: Treiber: Test SD driver (TSTD), Lesen und Schreiben, DS-Slot; Platzbedarf im DLDI-Bereich ' +
+    'test.dldi – Treiber: Test SD driver (TSTD), Lesen und Schreiben, DS-Slot. Platzbedarf im DLDI-Bereich ' +
       'eines ROMs: 1.536\u00a0Bytes.',
-    'Test SD driver einbinden',
+    'Mit Test SD driver patchen',
     'Kein Platz für diesen Treiber: Er braucht 1.536\u00a0Bytes, der DLDI-Bereich des ROMs bietet aber nur ' +
       'Platz für 512\u00a0Bytes.'],
   await b.run(() => [document.getElementById('driver-note').textContent,
@@ -183,7 +183,7 @@ export default async function (b, t) {
 
   await clickAndWait('patch stub.nds', 'button.patch', 'offered');
   t.check('patch: the row\'s copy says what it carries', 'A copy of patch stub.nds carrying “Test SD driver” was ' +
-    'offered to the browser as a download; patch stub.nds itself is not changed. The link saves the copy again.',
+    'offered to the browser as a download; patch stub.nds itself is not changed. Use the link to save it again.',
   await messageOf('patch stub.nds'));
   t.check('patch: the copy is sigflip-patch\'s image, byte for byte', true,
     (await linkBytes('patch stub.nds', 'a.save')).equals(patched));
@@ -199,7 +199,7 @@ export default async function (b, t) {
   await clickAndWait(zipped, 'button.patch', 'offered');
   t.check('patch: an image inside a zip gets a copy', 'A copy of zipped stub.nds, the ROM inside patch images.zip, ' +
     'carrying “Test SD driver” was offered to the browser as a download; the zip is not changed. ' +
-    'The link saves the copy again.',
+    'Use the link to save it again.',
   await messageOf(zipped));
   t.check('patch: the zip\'s copy is sigflip-patch\'s image', true,
     (await linkBytes(zipped, 'a.save')).equals(patched));
@@ -211,8 +211,8 @@ export default async function (b, t) {
     await b.run(() => document.querySelectorAll('#files li')[3].querySelector('a.save') !== null)]);
   await clickAndWait('patch carried.nds', 'button.save-driver', 'offered');
   t.check('patch: save this driver says which driver, as which file',
-    'The driver “Test SD driver” that patch carried.nds carries was offered to the browser as a download, ' +
-    'as tstd.dldi.',
+    'The driver “Test SD driver” that patch carried.nds carries was offered to the browser as a download ' +
+    'named tstd.dldi.',
     await messageOf('patch carried.nds'));
   t.check('patch: the saved driver is sigflip-patch --extract\'s', true,
     (await linkBytes('patch carried.nds', 'a.driver-link')).equals(fs.readFileSync(extracted)));
@@ -223,14 +223,14 @@ export default async function (b, t) {
   await t.pause(600);  // a row's clicks just after its last are taken as one
   await clickAndWait('patch carried.nds', 'button.patch', 'The previous driver was');
   t.check('patch: a driver replaced is named', 'A copy of patch carried.nds carrying “Other SD driver” was ' +
-    'offered to the browser as a download; patch carried.nds itself is not changed. The link saves the copy again. ' +
+    'offered to the browser as a download; patch carried.nds itself is not changed. Use the link to save it again. ' +
     'The previous driver was “Test SD driver”.', await messageOf('patch carried.nds'));
   t.check('patch: the replacing copy is sigflip-patch\'s image', true,
     (await linkBytes('patch carried.nds', 'a.save')).equals(fs.readFileSync(replaced)));
   await b.pick([driver], '#driver-file');
   await b.waitFor(() => document.getElementById('driver-note').textContent.includes('test.dldi'), 30000);
 
-  // "Put DRIVER in all": the rows that can take it, none other.
+  // "Patch all with DRIVER": the rows that can take it, none other.
   await b.click('#clear');
   await b.pick([small, stub]);
   await b.settled(2);
@@ -321,7 +321,7 @@ export default async function (b, t) {
   }), 'base64');
   t.check('patch in place: the file is sigflip-patch\'s image', true, inPlace.equals(patched));
   t.check('patch in place: the row says what the file now carries, and offers it',
-    ['Put in place at 0x1000 (4,096): the ROM now carries “Test SD driver”.', 'Save this driver (.dldi)'],
+    ['Patched in place at 0x1000 (4,096): the ROM now carries “Test SD driver”.', 'Save this driver (.dldi)'],
     await rows().then((r) => [r[0].message, r[0].out]));
   await b.click('#clear');
 }

@@ -9,7 +9,7 @@ export default async function (b, t) {
   await b.goto(`${t.origin}/index.html`);
   const page = await b.run(() => ({way: document.getElementById('way').textContent,
     footer: document.querySelector('footer').textContent}));
-  t.check('the page says a picked file gets a copy to save', true, page.way.includes('toggled copy to save'));
+  t.check('the page says a picked file gets a copy to save', true, page.way.includes('a copy to save under the same name'));
   t.check('the footer shows the version', true, /sigflip \d+\.\d+\.\d+/.test(page.footer));
   await b.key('Tab');
   t.check('keyboard: the first Tab stop is the language picker in the header', 'language',

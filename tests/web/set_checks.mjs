@@ -90,7 +90,7 @@ export default async function setChecks(b, t) {
       await b.settled(cases.length + 1);
       const [last] = (await b.rows()).slice(-1);
       t.check('set disable, 65 enabled signatures: no copy, and the row says why', [null,
-        'No copy made: the ROM holds more than 64 enabled signatures, more than one click can change.'],
+        'No copy made: the ROM holds more than 64 enabled signatures; one click changes at most 64.'],
       [last.save, last.message]);
 
       // The second, whole read shows its progress on the row's bar, as the

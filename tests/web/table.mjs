@@ -6,7 +6,7 @@ import path from 'node:path';
 
 import {DISABLED, ENABLED, M3, MIB, R4, STUB, filler, header} from './harness.mjs';
 
-export const NOT_A_HEADER = 'signature found; the header after it is not a DLDI header';
+export const NOT_A_HEADER = 'signature found, but it does not begin a DLDI header';
 
 export function imageTable(t) {
   if (t.images) return t.images;
@@ -35,12 +35,12 @@ export function imageTable(t) {
   image('bad name.nds', 4000, [[64, ENABLED, {...R4, name: 'R4\u001b[2K'}]], {state: 'enabled', offset: 64,
     form: ENABLED, driver: null, ioType: null, words: [NOT_A_HEADER]});
   image('neither.nds', 4096, [[100, ENABLED.subarray(0, 10)]], {state: 'neither',
-    words: ['neither form of the signature: nothing to toggle']});
+    words: ['no DLDI signature, enabled or disabled: nothing to toggle']});
   image('empty.nds', 0, [], {state: 'neither', words: ['empty file']});
   // A zip's first bytes and nothing of a zip after them: opened as a zip
   // (zip_checks.mjs has real ones), it is one cut off before its directory.
   image('archive.zip', 600, [[0, Buffer.from([0x50, 0x4b, 0x03, 0x04])], [200, ENABLED, STUB]],
-    {state: 'error', words: ['the zip is cut off: it ends before the place its directory points to; download it again']});
+    {state: 'error', words: ['the zip is truncated: it ends before the data its central directory points to; download it again']});
   // Windows of 8 and 16 MiB both end at 16 MiB.
   image('window edge.nds', 17 * MIB, [[16 * MIB - 5, DISABLED]], {state: 'disabled', offset: 16 * MIB - 5,
     form: DISABLED, driver: null, ioType: null, words: [NOT_A_HEADER]});

@@ -54,8 +54,8 @@ export default async function (b, t) {
   const row = await rowOf('two sigs.nds');
   t.check('two signatures: the row says the copy still reads as enabled, at the other signature, and shows both', [
     'A copy of two sigs.nds with the DLDI signature at 0x200 (512) disabled was offered to the browser as a ' +
-    'download, but the copy still reads as enabled: the ROM holds another enabled signature, at 0x1000 (4,096), ' +
-    'and “Disable all” disables every one. The picked file is not changed. The link saves the copy again.',
+    'download, but the copy is still enabled: the ROM holds another enabled signature, at 0x1000 (4,096), ' +
+    'and “Disable all” disables every one. The picked file is not changed. Use the link to save it again.',
     true, 'enabled'],
   [row.message, row.text.includes('enabled: 2 DLDI signatures, at 0x200 (512) and 0x1000 (4,096)'), row.state]);
   t.check('two signatures: the link names what the copy is', 'Save the copy (still enabled) two sigs.nds',
@@ -125,7 +125,7 @@ export default async function (b, t) {
   const [gib] = await b.rows();
   const seen = await b.run(() => window.percentSeen);
   const numbers = seen.map(([text]) => Number(text.replace('%', '')));
-  t.check('1 GiB: its size in GiB', true, gib.text.includes('1,073,741,824 bytes (1.0 GiB)'));
+  t.check('1 GiB: its size in GiB', true, gib.text.includes('1,073,741,824 bytes (1.0\u00a0GiB)'));
   t.check('1 GiB: the percentage beside the bar rises from 0 % to 100 %, in tens for screen readers',
     [true, '0%', '100%', true, true, '100%'],
     [seen.length > 2, seen.length && seen[0][0], seen.length && seen[seen.length - 1][0],

@@ -18,7 +18,7 @@ import zlib from 'node:zlib';
 
 const MIB = 1024 * 1024;
 const GIB = 1024 * MIB;
-const NOT_A_HEADER = 'signature found; the header after it is not a DLDI header';
+const NOT_A_HEADER = 'signature found, but it does not begin a DLDI header';
 
 // One zip from a list of entries: {name: string or raw bytes, data, method
 // (0 stored, 8 deflated, or any other number with `compressed` given),
@@ -147,7 +147,7 @@ export default async function (b, t) {
       form: DISABLED, deflated: false,
       words: ['driver: R4(DS) - Revolution for DS (R4TF), reads and writes, DS slot']},
     'tool.dsi in release.zip': {state: 'neither', offset: null, driver: null, bytes: tool,
-      deflated: true, words: ['neither form of the signature: nothing to toggle']},
+      deflated: true, words: ['no DLDI signature, enabled or disabled: nothing to toggle']},
     'edge.srl in release.zip': {state: 'enabled', offset: 8 * MIB - 20, driver: M3.name, bytes: edge,
       form: ENABLED, deflated: true, words: ['driver: M3 Adapter (SD Card) (M3SD), reads only, GBA slot']},
     'noise.nds in release.zip': {state: 'enabled', offset: 2.5 * MIB + 3, driver: R4.name, bytes: noise,
@@ -347,16 +347,16 @@ with zipfile.ZipFile(out, 'w') as z:
   add(write('locked.zip', makeZip([{name: 'secret.nds', data: good, flags: 1},
     {name: 'aes.nds', data: good, method: 99, compressed: Buffer.from('not readable')},
     {name: 'open.nds', data: good}])),
-  {rows: [['secret.nds in locked.zip', 'error', 'the ROM is encrypted in the zip: the page cannot ' +
+  {rows: [['secret.nds in locked.zip', 'error', 'the ROM in the zip is encrypted: the page cannot ' +
     'read it; extract it with its password first'],
-  ['aes.nds in locked.zip', 'error', 'the ROM is encrypted in the zip'],
+  ['aes.nds in locked.zip', 'error', 'the ROM in the zip is encrypted'],
   ['open.nds in locked.zip', 'enabled', 300]]});
   // A method with no well-known name is told by its number.
   add(write('lzma.zip', makeZip([{name: 'game.nds', data: good, method: 14, compressed: Buffer.from('lzma')},
     {name: 'odd.nds', data: good, method: 7, compressed: Buffer.from('seven')}])),
-  {rows: [['game.nds in lzma.zip', 'error', 'the ROM is compressed with LZMA in the zip, a method the page ' +
+  {rows: [['game.nds in lzma.zip', 'error', 'the ROM in the zip is compressed with LZMA, a method the page ' +
       'cannot read (it reads only stored and deflated files); extract it first'],
-  ['odd.nds in lzma.zip', 'error', 'the ROM is compressed with method number 7 in the zip, a method the ' +
+  ['odd.nds in lzma.zip', 'error', 'the ROM in the zip is compressed with method number 7, a method the ' +
       'page cannot read (it reads only stored and deflated files); extract it first']]});
   // Past 1 MiB the CRC-32 is summed in a Worker of its own, where the page
   // is served.
@@ -364,12 +364,12 @@ with zipfile.ZipFile(out, 'w') as z:
   add(write('bad crc.zip', makeZip([{name: 'game.nds', data: good, crc: zlib.crc32(good) ^ 1},
     {name: 'stored.nds', data: good, method: 0, crc: 1234},
     {name: 'large.nds', data: large, crc: zlib.crc32(large) ^ 0x80000000}])),
-  {rows: [['game.nds in bad crc.zip', 'error', 'the ROM in the zip does not match its CRC-32: the zip is ' +
+  {rows: [['game.nds in bad crc.zip', 'error', 'the ROM in the zip does not match its CRC-32, so the zip is ' +
     'corrupt; download it again'], ['stored.nds in bad crc.zip', 'error', 'does not match its CRC-32'],
   ['large.nds in bad crc.zip', 'error', 'does not match its CRC-32']]});
   add(write('long.zip', makeZip([{name: 'game.nds', data: good, size: good.length + 1}])),
     {rows: [['game.nds in long.zip', 'error', 'the ROM in the zip is shorter than the size the zip ' +
-      'declares (2,001 bytes): the zip is corrupt; download it again']]});
+      'declares (2,001 bytes), so the zip is corrupt; download it again']]});
   add(write('bomb.zip', makeZip([{name: 'bomb.nds', data: bomb, size: 65536, crc: zlib.crc32(bomb.subarray(0, 65536))}])),
     {rows: [['bomb.nds in bomb.zip', 'error', 'the ROM in the zip inflates past the size the zip ' +
       'declares (65,536 bytes); reading stopped there (a corrupt zip or a zip bomb)']]});
@@ -379,14 +379,14 @@ with zipfile.ZipFile(out, 'w') as z:
     'download it again']]});
   const whole = makeZip([{name: 'game.nds', data: good, method: 0}, {name: 'more.nds', data: r4}]);
   add(write('cut off.zip', whole.subarray(0, whole.length - 40)),
-    {rows: [['cut off.zip', 'error', 'the zip is cut off: it ends before the place its directory points to; ' +
+    {rows: [['cut off.zip', 'error', 'the zip is truncated: it ends before the data its central directory points to; ' +
       'download it again']]});
   const broken = Buffer.from(whole);
   broken.writeUInt32LE(0x02014b51, broken.indexOf(Buffer.from([0x50, 0x4b, 0x01, 0x02])));
-  add(write('broken.zip', broken), {rows: [['broken.zip', 'error', 'the zip is corrupt: its directory ' +
-    'does not hold together; download it again']]});
+  add(write('broken.zip', broken), {rows: [['broken.zip', 'error', 'the zip is corrupt: its central directory ' +
+    'is inconsistent; download it again']]});
   add(write('part.zip', makeZip([{name: 'game.nds', data: good}], {disk: 1})),
-    {rows: [['part.zip', 'error', 'a part of a split zip: the page cannot join its parts; extract the ROM first']]});
+    {rows: [['part.zip', 'error', 'part of a split zip: the page cannot join the parts; extract the ROM first']]});
   add(write('release.7z', Buffer.concat([Buffer.from([0x37, 0x7a, 0xbc, 0xaf, 0x27, 0x1c, 0, 4]), good])),
     {rows: [['release.7z', 'error', 'a 7z archive: the page opens zips only; extract the ROM from it first']]});
   add(write('release.rar', Buffer.concat([Buffer.from('Rar!\x1a\x07\x01\x00', 'latin1'), good])),
@@ -520,8 +520,8 @@ with zipfile.ZipFile(out, 'w') as z:
     const [packed, plain] = await b.rows();
     t.check(`no inflater at all, ${label}: the deflated image says what to do, the stored one reads`,
       [['error', true, null], ['enabled', 300]],
-      [[packed.state, packed.text.includes('the ROM is compressed in the zip, and the page’s unzipper did not ' +
-        'load (one of the page’s files is missing or blocked); extract the ROM first, or get the page again'),
+      [[packed.state, packed.text.includes('the ROM in the zip is compressed, and the page’s unzipper did not ' +
+        'load (one of the page’s files may be missing or blocked); extract the ROM first, or reload the page'),
       packed.button], [plain.state, plain.offset]]);
     await b.click('#clear');
   }

@@ -4,10 +4,11 @@
 
 (self.sigflipCatalogs = self.sigflipCatalogs || {}).fr = {
   title: 'sigflip\u00a0: activer ou désactiver le DLDI',
-  manifestDescription: 'Active ou désactive la signature DLDI des ROM homebrew pour Nintendo DS, ' +
-    'directement dans votre navigateur.',
-  intro: 'Active ou désactive la signature DLDI des ROM homebrew pour Nintendo DS et indique le pilote ' +
-    'que contient chacune. Tout se passe sur cette page\u00a0: aucune ROM n’est envoyée nulle part.',
+  manifestDescription: 'Active ou désactive la signature DLDI des ROM homebrew pour Nintendo DS et les ' +
+    'patche avec un pilote DLDI, directement dans votre navigateur.',
+  intro: 'Active ou désactive la signature DLDI des ROM homebrew pour Nintendo DS, indique le pilote ' +
+    'que contient chacune, et patche un pilote DLDI ou l’extrait. Tout se passe sur cette page\u00a0: ' +
+    'aucune ROM n’est envoyée nulle part.',
   language: 'Langue',
   imagesHeading: 'ROM',
   dropOr: 'Déposez des ROM n’importe où sur cette page, ou',
@@ -18,39 +19,46 @@
   enableAll: 'Tout activer',
   saveAll: 'Enregistrer toutes les copies dans un dossier…',
   clear: 'Vider la liste',
-  pickedImages: 'ROM choisies',
+  pickedImages: 'ROM de la liste',
   licence: 'Licence MIT',
   offlineOnce: 'fonctionne hors ligne une fois chargé',
+  offlineInsecure: 'fonctionne tant que la page est ouverte\u00a0; servie en simple http, elle ne peut ni ' +
+    'être conservée hors ligne ni écrire dans vos fichiers\u00a0: servez-la en https, ou ouvrez-la sur ' +
+    'l’ordinateur qui la sert',
+  offlineNoWorker: 'fonctionne tant que la page est ouverte\u00a0; ce navigateur ne la conserve pas hors ligne',
+  offlineFile: 'ouverte en tant que fichier\u00a0: fonctionne sans réseau tant que ses fichiers sont là',
 
   wayPickDrop: 'Les ROM ouvertes avec «\u00a0{open}\u00a0» ou déposées ici sont modifiées ' +
-    'directement\u00a0: seuls les quatre octets de chaque signature changent. Pour celles ' +
-    'choisies avec «\u00a0{choose}\u00a0», une copie modifiée est proposée, à enregistrer sous le même ' +
-    'nom, et le fichier choisi reste intact.',
-  wayPick: 'Les ROM ouvertes avec «\u00a0{open}\u00a0» sont modifiées directement\u00a0: seuls les ' +
-    'quatre octets de chaque signature changent. Pour celles choisies avec «\u00a0{choose}\u00a0», ' +
-    'une copie modifiée est proposée, à enregistrer sous le même nom, et le fichier choisi reste intact.',
-  wayDrop: 'Les ROM déposées ici sont modifiées directement\u00a0: seuls les quatre octets de chaque ' +
-    'signature changent. Pour celles choisies avec «\u00a0{choose}\u00a0», une copie modifiée est ' +
-    'proposée, à enregistrer sous le même nom, et le fichier choisi reste intact.',
-  wayNone: 'Ce navigateur ne peut pas écrire dans vos fichiers\u00a0: chaque clic propose une copie ' +
-    'modifiée, à enregistrer sous le même nom, et le fichier choisi reste intact.',
-  copiesLinkFolder: 'Les copies s’enregistrent avec le lien de chaque ligne, ou toutes à la fois dans ' +
-    'un dossier de votre choix.',
+    'directement\u00a0: une bascule ne réécrit que les quatre octets de chaque signature, et un patch ' +
+    'avec un pilote que la zone DLDI de la ROM. Pour celles choisies avec «\u00a0{choose}\u00a0», une ' +
+    'copie est proposée, à enregistrer sous le même nom, et le fichier choisi reste intact.',
+  wayPick: 'Les ROM ouvertes avec «\u00a0{open}\u00a0» sont modifiées directement\u00a0: une bascule ne ' +
+    'réécrit que les quatre octets de chaque signature, et un patch avec un pilote que la zone DLDI de ' +
+    'la ROM. Pour celles choisies avec «\u00a0{choose}\u00a0», une copie est proposée, à enregistrer sous ' +
+    'le même nom, et le fichier choisi reste intact.',
+  wayDrop: 'Les ROM déposées ici sont modifiées directement\u00a0: une bascule ne réécrit que les quatre ' +
+    'octets de chaque signature, et un patch avec un pilote que la zone DLDI de la ROM. Pour celles ' +
+    'choisies avec «\u00a0{choose}\u00a0», une copie est proposée, à enregistrer sous le même nom, et le ' +
+    'fichier choisi reste intact.',
+  wayNone: 'La page ne peut pas écrire dans vos fichiers ici\u00a0: chaque clic propose une copie, à ' +
+    'enregistrer sous le même nom, et le fichier choisi reste intact.',
+  copiesLinkFolder: 'Enregistrez les copies via le lien de chaque ligne, ou toutes à la fois dans un ' +
+    'dossier de votre choix.',
   twoSentences: '{first} {second}',
 
   queued: 'en attente',
   reading: 'lecture…',
   statusEnabled: 'activée\u00a0: signature DLDI à l’offset {where}',
-  statusDisabled: 'désactivée\u00a0: marqueur à l’offset {where}',
+  statusDisabled: 'désactivée\u00a0: signature DLDI à l’offset {where}',
   emptyFile: 'fichier vide',
-  neither: 'aucune des deux formes de la signature\u00a0: rien à modifier',
-  unreadable: 'le fichier n’a pas pu être lu\u00a0: il a été déplacé ou modifié, ou l’accès n’est plus ' +
-    'autorisé\u00a0; choisissez-le à nouveau',
+  neither: 'aucune signature DLDI, ni activée ni désactivée\u00a0: rien à modifier',
+  unreadable: 'le fichier n’a pas pu être lu (il a peut-être été déplacé ou modifié, ou l’accès ' +
+    'retiré)\u00a0; choisissez-le à nouveau',
   noMemory: 'pas assez de mémoire pour lire la ROM',
   bytes: {one: '{n}\u00a0octet', many: '{n}\u00a0octets', other: '{n}\u00a0octets'},
   sizeMiB: '{bytes} ({mib}\u00a0Mio)',
 
-  notHeader: 'signature trouvée, mais ce qui la suit n’est pas un en-tête DLDI',
+  notHeader: 'signature trouvée, mais elle ne commence pas un en-tête DLDI',
   stub: 'aucun pilote intégré (le stub par défaut)',
   driver: 'pilote\u00a0: {name} ({ioType}), {io}',
   driverSlots: 'pilote\u00a0: {name} ({ioType}), {io}, {slots}',
@@ -74,28 +82,27 @@
     'celle-ci\u00a0: il faut donc autant d’espace libre que la ROM en occupe, et cela prend quelques ' +
     'secondes pour les plus grosses)',
   askingPermission: 'demande d’autorisation d’écriture…',
-  notWrittenClick: 'Rien n’a été écrit\u00a0: cliquez sur «\u00a0{button}\u00a0» sur cette ligne pour ' +
+  notWrittenClick: 'Rien n’a été écrit\u00a0: cliquez sur «\u00a0{button}\u00a0» dans cette ligne pour ' +
     'autoriser l’écriture.',
   notWrittenDenied: 'Rien n’a été écrit\u00a0: l’écriture dans la ROM n’a pas été autorisée.',
   writing: 'écriture…',
   notWrittenChanged: 'Rien n’a été écrit\u00a0: la ROM a changé depuis sa lecture.',
-  notWrittenFailed: 'Rien n’a été écrit\u00a0: l’écriture du fichier a échoué ({reason})\u00a0; le ' +
-    'navigateur l’a laissé tel quel.',
-  enabledInPlace: 'Activée directement dans le fichier, à {where}.',
+  notWrittenFailed: 'Rien n’a été écrit\u00a0: le navigateur n’a pas pu écrire le fichier ({reason}) et ' +
+    'l’a laissé tel quel.',
+  enabledInPlace: 'Signature activée directement dans le fichier, à l’offset {where}.',
   disabledInPlace: 'Désactivée directement dans le fichier, à {where}.',
-  writtenButEnabled: 'Écriture effectuée, mais le fichier est maintenant détecté comme activé.',
-  writtenButDisabled: 'Écriture effectuée, mais le fichier est maintenant détecté comme désactivé.',
-  writtenButNeither: 'Écriture effectuée, mais le fichier ne contient plus aucune des deux formes de la signature.',
+  writtenButEnabled: 'Écriture effectuée, mais à la relecture le fichier est activé.',
+  writtenButDisabled: 'Écriture effectuée, mais à la relecture le fichier est désactivé.',
+  writtenButNeither: 'Écriture effectuée, mais à la relecture le fichier ne contient aucune signature DLDI, ni activée ni désactivée.',
   writtenButError: 'Écriture effectuée, mais le fichier ne peut plus être lu.',
   makingCopy: 'création de la copie…',
   noCopyChanged: 'Aucune copie créée\u00a0: la ROM a changé depuis sa lecture.',
-  noCopyUnreadable: 'Aucune copie créée\u00a0: le fichier n’a pas pu être lu (il a été déplacé ou ' +
-    'modifié, ou l’accès n’est plus autorisé)\u00a0; choisissez-le à nouveau.',
+  noCopyUnreadable: 'Aucune copie créée\u00a0: le fichier n’a pas pu être lu (il a peut-être été déplacé ' +
+    'ou modifié, ou l’accès retiré)\u00a0; choisissez-le à nouveau.',
   offeredEnabled: 'Une copie activée de {name} a été transmise au navigateur pour téléchargement\u00a0; ' +
-    'le fichier choisi est toujours désactivé. Le lien permet d’enregistrer à nouveau la copie.',
-  offeredDisabled: 'Une copie désactivée de {name} a été transmise au navigateur pour ' +
-    'téléchargement\u00a0; le fichier choisi est toujours activé. Le lien permet d’enregistrer à ' +
-    'nouveau la copie.',
+    'le fichier choisi est toujours désactivé. Utilisez le lien pour l’enregistrer à nouveau.',
+  offeredDisabled: 'Une copie désactivée de {name} a été transmise au navigateur pour téléchargement\u00a0; ' +
+    'le fichier choisi est toujours activé. Utilisez le lien pour l’enregistrer à nouveau.',
   readyEnabledFolder: 'Une copie activée de {name} est prête\u00a0: enregistrez-la avec son lien ou ' +
     'avec «\u00a0{saveAll}\u00a0»\u00a0; le fichier choisi est toujours désactivé.',
   readyDisabledFolder: 'Une copie désactivée de {name} est prête\u00a0: enregistrez-la avec son lien ' +
@@ -115,17 +122,17 @@
   coreFailed: 'Ce navigateur n’a pas pu démarrer le module de la page qui lit les ROM (son code ' +
     'WebAssembly a été bloqué ou n’a pas pu être chargé).',
   coreBrowsers: 'Impossible de choisir des ROM ici. La page fonctionne dans les versions actuelles de ' +
-    'Firefox, Chrome, Edge et Safari (version 14 ou ultérieure, sur iPhone, iPad et Mac)\u00a0; sinon, ' +
-    'utilisez sigflip en ligne de commande.',
+    'Firefox, Chrome et Edge, et dans Safari 14 ou ultérieur sur iPhone, iPad et Mac. Sinon, utilisez ' +
+    'sigflip en ligne de commande.',
   coreRow: 'non lue\u00a0: ce navigateur ne peut pas faire fonctionner le module de la page qui lit les ' +
     'ROM (voir la note ci-dessus)',
   findingAll: 'recherche de toutes les signatures activées…',
-  notWrittenUnreadable: 'Rien n’a été écrit\u00a0: le fichier n’a pas pu être lu (il a été déplacé ou ' +
-    'modifié, ou l’accès n’est plus autorisé)\u00a0; choisissez-le à nouveau.',
+  notWrittenUnreadable: 'Rien n’a été écrit\u00a0: le fichier n’a pas pu être lu (il a peut-être été ' +
+    'déplacé ou modifié, ou l’accès retiré)\u00a0; choisissez-le à nouveau.',
   readySeveralFolder: {
-    many: 'Une copie désactivée de {name} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}) est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le fichier choisi est toujours activé.',
-    one: 'Une copie désactivée de {name} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}) est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le fichier choisi est toujours activé.',
-    other: 'Une copie désactivée de {name} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}) est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le fichier choisi est toujours activé.',
+    many: 'Une copie désactivée de {name} (les {n} signatures activées désactivées, aux offsets {places}) est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le fichier choisi est toujours activé.',
+    one: 'Une copie désactivée de {name} ({n} signature activée désactivée, aux offsets {places}) est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le fichier choisi est toujours activé.',
+    other: 'Une copie désactivée de {name} (les {n} signatures activées désactivées, aux offsets {places}) est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le fichier choisi est toujours activé.',
   },
   notWrittenTooMany: {
     many: 'Rien n’a été écrit\u00a0: la ROM contient plus de signatures activées qu’un seul clic ne peut en modifier (au plus {n}).',
@@ -138,30 +145,30 @@
     other: 'Aucune copie créée\u00a0: la ROM contient plus de signatures activées qu’un seul clic ne peut en modifier (au plus {n}).',
   },
   zipNone: 'un zip sans aucune ROM .nds, .dsi ou .srl\u00a0: rien à modifier',
-  zip7z: 'une archive 7z\u00a0: la page n’ouvre que les zip\u00a0; extrayez-en d’abord la ROM',
-  zipRar: 'une archive RAR\u00a0: la page n’ouvre que les zip\u00a0; extrayez-en d’abord la ROM',
-  zipSplit: 'un morceau d’un zip découpé en plusieurs parties\u00a0: la page ne peut pas les ' +
-    'réunir\u00a0; extrayez d’abord la ROM',
-  zipCutOff: 'le zip est tronqué\u00a0: il s’arrête avant l’endroit qu’indique son répertoire ' +
+  zip7z: 'une archive 7z\u00a0: la page n’ouvre que les zips\u00a0; extrayez-en d’abord la ROM',
+  zipRar: 'une archive RAR\u00a0: la page n’ouvre que les zips\u00a0; extrayez-en d’abord la ROM',
+  zipSplit: 'une partie d’un zip multivolume\u00a0: la page ne peut pas en réunir les parties\u00a0; ' +
+    'extrayez d’abord la ROM',
+  zipCutOff: 'le zip est tronqué\u00a0: il s’arrête avant les données qu’indique son répertoire ' +
     'central\u00a0; téléchargez-le à nouveau',
   zipCorrupt: 'le zip est corrompu\u00a0: son répertoire central est incohérent\u00a0; téléchargez-le à ' +
     'nouveau',
-  zipEncrypted: 'la ROM est chiffrée dans le zip\u00a0: la page ne peut pas la lire\u00a0; extrayez-la ' +
+  zipEncrypted: 'la ROM du zip est chiffrée\u00a0: la page ne peut pas la lire\u00a0; extrayez-la ' +
     'd’abord avec son mot de passe',
-  zipMethod: 'la ROM est compressée en {method} dans le zip, une méthode que la page ne sait pas lire ' +
+  zipMethod: 'la ROM du zip est compressée en {method}, une méthode que la page ne sait pas lire ' +
     '(elle ne lit que les fichiers non compressés ou compressés en deflate)\u00a0; extrayez-la d’abord',
-  zipMethodNumber: 'la ROM est compressée avec la méthode n°\u00a0{number} dans le zip, une méthode que la ' +
+  zipMethodNumber: 'la ROM du zip est compressée avec la méthode n°\u00a0{number}, une méthode que la ' +
     'page ne sait pas lire (elle ne lit que les fichiers non compressés ou compressés en deflate)\u00a0; ' +
     'extrayez-la d’abord',
-  zipNoInflate: 'la ROM est compressée dans le zip, et le décompresseur de la page n’a pas pu être ' +
-    'chargé (un des fichiers de la page est manquant ou bloqué)\u00a0; extrayez d’abord la ROM, ou ' +
+  zipNoInflate: 'la ROM du zip est compressée, et le décompresseur de la page n’a pas pu être ' +
+    'chargé (un des fichiers de la page manque peut-être ou est bloqué)\u00a0; extrayez d’abord la ROM, ou ' +
     'rechargez la page',
-  zipCrc: 'la ROM du zip ne correspond pas à son CRC-32\u00a0: le zip est corrompu\u00a0; ' +
+  zipCrc: 'la ROM du zip ne correspond pas à son CRC-32, le zip est donc corrompu\u00a0; ' +
     'téléchargez-le à nouveau',
   zipShort: {
-    many: 'la ROM est plus courte que la taille déclarée dans le zip ({n}\u00a0octets)\u00a0: le zip est corrompu\u00a0; téléchargez-le à nouveau',
-    one: 'la ROM est plus courte que la taille déclarée dans le zip ({n}\u00a0octet)\u00a0: le zip est corrompu\u00a0; téléchargez-le à nouveau',
-    other: 'la ROM est plus courte que la taille déclarée dans le zip ({n}\u00a0octets)\u00a0: le zip est corrompu\u00a0; téléchargez-le à nouveau',
+    many: 'la ROM est plus courte que la taille déclarée dans le zip ({n}\u00a0octets), le zip est donc corrompu\u00a0; téléchargez-le à nouveau',
+    one: 'la ROM est plus courte que la taille déclarée dans le zip ({n}\u00a0octet), le zip est donc corrompu\u00a0; téléchargez-le à nouveau',
+    other: 'la ROM est plus courte que la taille déclarée dans le zip ({n}\u00a0octets), le zip est donc corrompu\u00a0; téléchargez-le à nouveau',
   },
   zipPastSize: {
     many: 'à la décompression, la ROM dépasse la taille déclarée dans le zip ({n}\u00a0octets)\u00a0; la lecture s’est arrêtée là (zip corrompu ou bombe zip)',
@@ -174,9 +181,9 @@
   offersZipCopy: 'propose une copie modifiée de la ROM contenue dans le zip\u00a0; le zip reste intact',
   rowInZip: '{name} dans {zip}',
   noCopyBecause: 'Aucune copie créée\u00a0: {reason}.',
-  offeredEnabledZip: 'Une copie activée de {name}, la ROM contenue dans {zip}, a été transmise au navigateur pour téléchargement\u00a0; le zip reste intact et la ROM qu’il contient est toujours désactivée. Le lien permet d’enregistrer à nouveau la copie.',
+  offeredEnabledZip: 'Une copie activée de {name}, la ROM contenue dans {zip}, a été transmise au navigateur pour téléchargement\u00a0; le zip reste intact et la ROM qu’il contient est toujours désactivée. Utilisez le lien pour l’enregistrer à nouveau.',
   readyEnabledFolderZip: 'Une copie activée de {name}, la ROM contenue dans {zip}, est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le zip reste intact et la ROM qu’il contient est toujours désactivée.',
-  offeredDisabledZip: 'Une copie désactivée de {name}, la ROM contenue dans {zip}, a été transmise au navigateur pour téléchargement\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée. Le lien permet d’enregistrer à nouveau la copie.',
+  offeredDisabledZip: 'Une copie désactivée de {name}, la ROM contenue dans {zip}, a été transmise au navigateur pour téléchargement\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée. Utilisez le lien pour l’enregistrer à nouveau.',
   readyDisabledFolderZip: 'Une copie désactivée de {name}, la ROM contenue dans {zip}, est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée.',
   readySeveralFolderZip: {
     many: 'Une copie désactivée de {name}, la ROM contenue dans {zip} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}), est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée.',
@@ -185,7 +192,7 @@
   },
   announce: '{name}\u00a0: {text}',
   statusDriver: '{status}\u00a0; {driver}',
-  ndsDetails: 'Code du jeu {code}, {unit}.',
+  ndsDetails: 'Code du jeu {code} ({unit}).',
   unitDs: 'DS',
   unitDsiEnhanced: 'amélioré pour DSi',
   unitDsiOnly: 'DSi uniquement',
@@ -204,9 +211,9 @@
   // A cart's driver (patch.js).
   chooseDriver: 'Choisir un pilote (.dldi)…',
   readingDriver: 'lecture du pilote…',
-  driverChosen: '{file}\u00a0: {driver}\u00a0; il lui faut {size} dans la zone DLDI d’une ROM.',
+  driverChosen: '{file} — {driver}. Il lui faut {size} dans la zone DLDI d’une ROM.',
   notDriver: '{name} n’est pas un pilote DLDI\u00a0: {reason}.',
-  driverNotRead: 'Impossible de lire {name}\u00a0: le fichier a été déplacé ou modifié, ou l’accès n’est plus autorisé\u00a0; choisissez-le à nouveau.',
+  driverNotRead: 'Impossible de lire {name}\u00a0: le fichier a peut-être été déplacé ou modifié, ou l’accès retiré\u00a0; choisissez-le à nouveau.',
   driverLarge: 'il dépasse 16\u00a0Mio, plus que n’importe quel pilote',
   driverShort: 'il est plus court qu’un en-tête DLDI',
   driverNoHeader: 'il ne commence pas par un en-tête DLDI',
@@ -216,30 +223,30 @@
   driverTiny: 'ses données sont plus courtes que son propre en-tête',
   driverBssOverlap: 'sa section BSS chevauche ses données',
   driverCut: 'le fichier est plus court que les données du pilote',
+  putIn: 'Patcher avec {driver}',
+  putInAll: 'Patcher toutes les ROM avec {driver}',
+  patchDisabled: 'Impossible de patcher cette ROM\u00a0: la signature DLDI à l’offset {where} est désactivée\u00a0; activez-la d’abord.',
+  patchUnaligned: 'Impossible de patcher cette ROM\u00a0: l’en-tête DLDI à l’offset {where} n’est pas à un offset multiple de 4, or les loaders ne le cherchent que là.',
+  patchHeaderCut: 'Impossible de patcher cette ROM\u00a0: le fichier se termine au milieu de l’en-tête DLDI à l’offset {where}.',
+  patchNotHeader: 'Impossible de patcher cette ROM\u00a0: la signature à l’offset {where} ne commence pas un en-tête DLDI de version 1.',
   driverNoName: 'son nom est vide',
   driverLongName: 'son nom occupe les 48\u00a0octets, sans zéro final',
   driverNameNotAscii: 'son nom n’est pas en ASCII imprimable',
   driverIoType: 'son type d’E/S n’est pas fait de quatre caractères ASCII imprimables',
   driverSpanLarge: 'avec sa section BSS, il dépasse 16\u00a0Mio, plus que n’importe quel pilote',
   driverSecondSignature: 'il contient une deuxième signature DLDI, à l’offset {where}',
-  putIn: 'Intégrer {driver}',
-  putInAll: 'Intégrer {driver} dans toutes les ROM',
-  patchDisabled: 'Impossible d’intégrer un pilote\u00a0: la signature DLDI à l’offset {where} est désactivée\u00a0; activez-la d’abord.',
-  patchUnaligned: 'Impossible d’intégrer un pilote\u00a0: l’en-tête DLDI à l’offset {where} n’est pas aligné sur un multiple de 4, seules positions où les loaders le cherchent.',
-  patchHeaderCut: 'Impossible d’intégrer un pilote\u00a0: le fichier se termine au milieu de l’en-tête DLDI à l’offset {where}.',
-  patchNotHeader: 'Impossible d’intégrer un pilote\u00a0: la signature à l’offset {where} n’est pas le début d’un en-tête DLDI de version 1.',
   patchNoRoom: 'Pas assez de place pour ce pilote\u00a0: il lui faut {need} alors que la zone DLDI de la ROM n’a de place que pour {room}.',
   patchFileEnds: 'Pas assez de place pour ce pilote\u00a0: il lui faut {need} alors que le fichier se termine {left} après l’en-tête DLDI.',
   patchSecondSignature: 'Impossible d’intégrer un pilote\u00a0: la zone DLDI de la ROM contiendrait alors une deuxième signature DLDI, à l’offset {where}.',
   patchAlready: 'La ROM contient déjà «\u00a0{driver}\u00a0»\u00a0: rien n’a été écrit.',
-  patchedInPlace: 'Pilote intégré directement dans le fichier, à l’offset {where}\u00a0: la ROM contient maintenant «\u00a0{driver}\u00a0».',
-  patchedButReads: 'Écriture effectuée à l’offset {where}, mais la ROM est maintenant détectée autrement ({now}).',
+  patchedInPlace: 'ROM patchée directement dans le fichier, à l’offset {where}\u00a0: elle contient maintenant «\u00a0{driver}\u00a0».',
+  patchedButReads: 'Écriture effectuée à l’offset {where}, mais la relecture de la ROM montre autre chose\u00a0: «\u00a0{now}\u00a0».',
   patchWas: 'Le pilote précédent était «\u00a0{was}\u00a0».',
-  patchOffered: 'Une copie de {name} avec «\u00a0{driver}\u00a0» a été transmise au navigateur pour téléchargement\u00a0; {name} lui-même n’est pas modifié. Le lien permet d’enregistrer à nouveau la copie.',
-  patchOfferedZip: 'Une copie de {name}, la ROM contenue dans {zip}, avec «\u00a0{driver}\u00a0» a été transmise au navigateur pour téléchargement\u00a0; le zip reste intact. Le lien permet d’enregistrer à nouveau la copie.',
+  patchOffered: 'Une copie de {name} avec «\u00a0{driver}\u00a0» a été transmise au navigateur pour téléchargement\u00a0; {name} lui-même n’est pas modifié. Utilisez le lien pour l’enregistrer à nouveau.',
+  patchOfferedZip: 'Une copie de {name}, la ROM contenue dans {zip}, avec «\u00a0{driver}\u00a0» a été transmise au navigateur pour téléchargement\u00a0; le zip reste intact. Utilisez le lien pour l’enregistrer à nouveau.',
   patchReadyFolder: 'Une copie de {name} avec «\u00a0{driver}\u00a0» est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; {name} lui-même n’est pas modifié.',
   patchReadyFolderZip: 'Une copie de {name}, la ROM contenue dans {zip}, avec «\u00a0{driver}\u00a0» est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le zip reste intact.',
-  savePatched: 'Enregistrer la copie avec le pilote',
+  savePatched: 'Enregistrer la copie patchée',
   savedPatched: 'La copie avec «\u00a0{driver}\u00a0» a été enregistrée dans {folder}.',
   savedPatchedAs: 'La copie avec «\u00a0{driver}\u00a0» a été enregistrée dans {folder} sous le nom {saved}, car {name} s’y trouvait déjà.',
   saveDriver: 'Enregistrer ce pilote (.dldi)',
@@ -248,7 +255,7 @@
   takeOutNot: 'Impossible d’extraire le pilote\u00a0: la zone DLDI ne contient pas de pilote valide ({reason}).',
   takeOutCut: 'Impossible d’extraire le pilote\u00a0: le fichier se termine avant la fin des données du pilote.',
   takeOutChanged: 'Impossible d’extraire le pilote\u00a0: la ROM a changé depuis sa lecture.',
-  takeOutUnreadable: 'Impossible d’extraire le pilote\u00a0: le fichier n’a pas pu être lu (il a été déplacé ou modifié, ou l’accès n’est plus autorisé)\u00a0; choisissez-le à nouveau.',
+  takeOutUnreadable: 'Impossible d’extraire le pilote\u00a0: le fichier n’a pas pu être lu (il a peut-être été déplacé ou modifié, ou l’accès retiré)\u00a0; choisissez-le à nouveau.',
   // Sizes, every enabled signature, and going back from a copy.
   sizeGiB: '{bytes} ({gib}\u00a0Gio)',
   statusEnabledSeveral: {
@@ -256,17 +263,17 @@
     one: 'activée\u00a0: {n}\u00a0signature DLDI, à l’offset {places}',
     other: 'activée\u00a0: {n}\u00a0signatures DLDI, aux offsets {places}',
   },
-  offeredStillEnabled: 'Une copie de {name}, avec la signature DLDI à l’offset {where} désactivée, a été transmise au navigateur pour téléchargement, mais cette copie est toujours détectée comme activée\u00a0: la ROM contient une autre signature activée, à l’offset {next}, et «\u00a0{disableAll}\u00a0» les désactive toutes. Le fichier choisi reste intact. Le lien permet d’enregistrer à nouveau la copie.',
-  offeredStillEnabledZip: 'Une copie de {name}, la ROM contenue dans {zip}, avec la signature DLDI à l’offset {where} désactivée, a été transmise au navigateur pour téléchargement, mais cette copie est toujours détectée comme activée\u00a0: la ROM contient une autre signature activée, à l’offset {next}, et «\u00a0{disableAll}\u00a0» les désactive toutes. Le zip reste intact. Le lien permet d’enregistrer à nouveau la copie.',
-  disabledOneInPlace: 'Désactivée directement dans le fichier, à l’offset {where}, mais le fichier est toujours détecté comme activé\u00a0: il contient une autre signature activée, à l’offset {next}, et «\u00a0{disableAll}\u00a0» les désactive toutes.',
+  offeredStillEnabled: 'Une copie de {name}, avec la signature DLDI à l’offset {where} désactivée, a été transmise au navigateur pour téléchargement, mais cette copie est toujours activée\u00a0: la ROM contient une autre signature activée, à l’offset {next}, et «\u00a0{disableAll}\u00a0» les désactive toutes. Le fichier choisi reste intact. Utilisez le lien pour l’enregistrer à nouveau.',
+  offeredStillEnabledZip: 'Une copie de {name}, la ROM contenue dans {zip}, avec la signature DLDI à l’offset {where} désactivée, a été transmise au navigateur pour téléchargement, mais cette copie est toujours activée\u00a0: la ROM contient une autre signature activée, à l’offset {next}, et «\u00a0{disableAll}\u00a0» les désactive toutes. Le zip reste intact. Utilisez le lien pour l’enregistrer à nouveau.',
+  disabledOneInPlace: 'Signature désactivée directement dans le fichier, à l’offset {where}, mais le fichier est toujours activé\u00a0: il contient une autre signature activée, à l’offset {next}, et «\u00a0{disableAll}\u00a0» les désactive toutes.',
   saveStillEnabled: 'Enregistrer la copie (toujours activée)',
   discard: 'Abandonner la copie',
   discarded: 'La copie a été abandonnée\u00a0; {name} lui-même n’a jamais été modifié.',
   discardedZip: 'La copie a été abandonnée\u00a0; {zip} et la ROM qu’il contient n’ont jamais été modifiés.',
   // Dropped folders, and the lines of zips and folders above the list.
-  containersLabel: 'Zip et dossiers',
+  containersLabel: 'Zips et dossiers',
   containerRoms: {one: '{n}\u00a0ROM', many: '{n}\u00a0ROM', other: '{n}\u00a0ROM'},
-  containerZips: {one: '{n}\u00a0zip', many: '{n}\u00a0zip', other: '{n}\u00a0zip'},
+  containerZips: {one: '{n}\u00a0zip', many: '{n}\u00a0zips', other: '{n}\u00a0zips'},
   containerBoth: '{roms} et {zips}',
   containerNone: 'ni ROM ni zip',
   containerLeftOut: {
@@ -275,20 +282,20 @@
     other: '{found}\u00a0; {n}\u00a0autres fichiers ignorés',
   },
   folderReading: 'lecture du dossier…',
-  folderUnreadable: 'le dossier n’a pas pu être lu\u00a0: il a été déplacé, ou l’accès n’est plus autorisé\u00a0; déposez-le à nouveau',
+  folderUnreadable: 'le dossier n’a pas pu être lu\u00a0: il a peut-être été déplacé, ou l’accès retiré\u00a0; déposez-le à nouveau',
   // All copies as one zip (bundle.js), where the browser cannot write into a folder.
-  copiesLinkZip: 'Les copies s’enregistrent avec le lien de chaque ligne, ou toutes à la fois dans un seul zip.',
+  copiesLinkZip: 'Enregistrez les copies via le lien de chaque ligne, ou toutes à la fois dans un seul zip.',
   saveZip: 'Enregistrer toutes les copies dans un seul zip',
   zipFileName: 'copies sigflip.zip',
   zipMaking: 'regroupement des copies dans un seul zip…',
   zipOffered: {
-    many: '{n}\u00a0copies ont été placées dans un seul zip nommé {file}, transmis au navigateur pour téléchargement\u00a0; le lien permet d’enregistrer à nouveau ce zip.',
-    one: '{n}\u00a0copie a été placée dans un zip nommé {file}, transmis au navigateur pour téléchargement\u00a0; le lien permet d’enregistrer à nouveau ce zip.',
-    other: '{n}\u00a0copies ont été placées dans un seul zip nommé {file}, transmis au navigateur pour téléchargement\u00a0; le lien permet d’enregistrer à nouveau ce zip.',
+    many: '{n}\u00a0copies ont été placées dans un seul zip nommé «\u00a0{file}\u00a0», transmis au navigateur pour téléchargement\u00a0; utilisez le lien pour l’enregistrer à nouveau.',
+    one: '{n}\u00a0copie a été placée dans un zip nommé «\u00a0{file}\u00a0», transmis au navigateur pour téléchargement\u00a0; utilisez le lien pour l’enregistrer à nouveau.',
+    other: '{n}\u00a0copies ont été placées dans un seul zip nommé «\u00a0{file}\u00a0», transmis au navigateur pour téléchargement\u00a0; utilisez le lien pour l’enregistrer à nouveau.',
   },
   // Follows zipOffered where two copies had one name; {list} of zipRenamedOne.
-  zipRenamed: 'Les noms en double y sont numérotés\u00a0: {list}.',
+  zipRenamed: 'Les copies de même nom ont été numérotées dans le zip\u00a0: {list}.',
   zipRenamedOne: '{name} sous le nom {saved}',
   zipLink: 'Enregistrer le zip',
-  zipNotMade: 'Aucun zip créé\u00a0: la copie de {name} n’a pas pu être lue, car le fichier choisi a été déplacé ou modifié, ou l’accès n’est plus autorisé\u00a0; choisissez à nouveau ce fichier.',
+  zipNotMade: 'Aucun zip créé\u00a0: la copie de {name} n’a pas pu être lue (le fichier choisi a peut-être été déplacé ou modifié, ou l’accès retiré)\u00a0; choisissez à nouveau ce fichier.',
 };

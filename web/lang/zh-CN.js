@@ -4,8 +4,8 @@
 
 (self.sigflipCatalogs = self.sigflipCatalogs || {})['zh-CN'] = {
   title: 'sigflip：启用或禁用 DLDI',
-  manifestDescription: '直接在浏览器中启用或禁用 Nintendo DS 自制软件 ROM 的 DLDI 签名。',
-  intro: '启用或禁用 Nintendo DS 自制软件 ROM 中的 DLDI 签名，并显示每个 ROM 带有哪个驱动。' +
+  manifestDescription: '直接在浏览器中启用或禁用 NDS 自制软件 ROM 的 DLDI 签名，并为其打入 DLDI 驱动。',
+  intro: '启用或禁用 NDS 自制软件 ROM 中的 DLDI 签名，显示每个 ROM 带有哪个驱动，并可打入或提取 DLDI 驱动。' +
     '所有操作都在本页面内完成，不会把任何 ROM 上传到别处。',
   language: '语言',
   imagesHeading: 'ROM',
@@ -17,34 +17,38 @@
   enableAll: '全部启用',
   saveAll: '将所有副本保存到文件夹…',
   clear: '清空列表',
-  pickedImages: '已选择的 ROM',
+  pickedImages: '列表中的 ROM',
   licence: 'MIT 许可证',
   offlineOnce: '加载一次后即可离线使用',
+  offlineInsecure: '页面打开期间可以使用；由于通过普通 http 提供，本页面无法保存以供离线使用，也无法直接写入你的文件。' +
+    '请改用 https 提供，或在提供本页面的那台电脑上打开',
+  offlineNoWorker: '页面打开期间可以使用；此浏览器不会保存本页面以供离线使用',
+  offlineFile: '以文件方式打开：只要这些文件还在，无需网络即可使用',
 
-  wayPickDrop: '通过“{open}”按钮打开或拖放到这里的 ROM 会直接在原文件上修改：只改动每个签名的四个字节。' +
-    '通过“{choose}”按钮选择的 ROM 会生成一个切换后的副本，可用原文件名保存，' +
+  wayPickDrop: '对于通过“{open}”按钮打开或拖放到这里的 ROM，本页面会直接修改原文件：切换时只改动每个签名的' +
+    '四个字节，打入驱动时只改写该 ROM 的 DLDI 区域。通过“{choose}”按钮选择的 ROM 会生成一个副本，' +
+    '可用原文件名保存，所选文件本身不会改动。',
+  wayPick: '对于通过“{open}”按钮打开的 ROM，本页面会直接修改原文件：切换时只改动每个签名的四个字节，' +
+    '打入驱动时只改写该 ROM 的 DLDI 区域。通过“{choose}”按钮选择的 ROM 会生成一个副本，可用原文件名保存，' +
     '所选文件本身不会改动。',
-  wayPick: '通过“{open}”按钮打开的 ROM 会直接在原文件上修改：只改动每个签名的四个字节。' +
-    '通过“{choose}”按钮选择的 ROM 会生成一个切换后的副本，可用原文件名保存，所选文件本身不会改动。',
-  wayDrop: '拖放到这里的 ROM 会直接在原文件上修改：只改动每个签名的四个字节。' +
-    '通过“{choose}”按钮选择的 ROM 会生成一个切换后的副本，可用原文件名保存，所选文件本身不会改动。',
-  wayNone: '此浏览器无法直接写入你的文件：每次点击都会生成一个切换后的副本，可用原文件名保存，' +
-    '所选文件本身不会改动。',
-  copiesLinkFolder: '副本可通过每一行的链接保存，也可以一次性全部保存到你选择的文件夹中。',
+  wayDrop: '对于拖放到这里的 ROM，本页面会直接修改原文件：切换时只改动每个签名的四个字节，打入驱动时只改写' +
+    '该 ROM 的 DLDI 区域。通过“{choose}”按钮选择的 ROM 会生成一个副本，可用原文件名保存，所选文件本身不会改动。',
+  wayNone: '本页面在这里无法直接写入你的文件：每次点击都会生成一个副本，可用原文件名保存，所选文件本身不会改动。',
+  copiesLinkFolder: '请通过每一行的链接保存副本，或一次性全部保存到你选择的文件夹中。',
   twoSentences: '{first}{second}',
 
   queued: '等待中',
   reading: '正在读取…',
   statusEnabled: '已启用：DLDI 签名位于偏移 {where} 处',
-  statusDisabled: '已禁用：禁用标记位于偏移 {where} 处',
+  statusDisabled: '已禁用：DLDI 签名位于偏移 {where} 处',
   emptyFile: '空文件',
-  neither: '未找到任何形式的 DLDI 签名：没有可切换的内容',
-  unreadable: '无法读取该文件：文件可能已被移动或修改，或已无权访问；请重新选择',
+  neither: '没有 DLDI 签名（无论启用还是禁用）：没有可切换的内容',
+  unreadable: '无法读取该文件，文件可能已被移动或修改，或已无权访问；请重新选择',
   noMemory: '内存不足，无法读取该 ROM',
   bytes: {other: '{n} 字节'},
-  sizeMiB: '{bytes}（{mib} MiB）',
+  sizeMiB: '{bytes}（{mib}\u00a0MiB）',
 
-  notHeader: '找到了 DLDI 签名，但其后不是 DLDI 头',
+  notHeader: '找到了 DLDI 签名，但它不是 DLDI 头的开头',
   stub: '未打入驱动（默认的空驱动）',
   driver: '驱动：{name}（{ioType}），{io}',
   driverSlots: '驱动：{name}（{ioType}），{io}，{slots}',
@@ -72,18 +76,18 @@
   notWrittenDenied: '未写入：没有获得写入该 ROM 的权限。',
   writing: '正在写入…',
   notWrittenChanged: '未写入：该 ROM 在读取后已被修改。',
-  notWrittenFailed: '未写入：写入文件失败（{reason}）；浏览器未改动该文件。',
+  notWrittenFailed: '未写入：浏览器无法写入该文件（{reason}），文件保持原样。',
   enabledInPlace: '已直接在原文件中启用偏移 {where} 处的 DLDI 签名。',
   disabledInPlace: '已直接在原文件中禁用偏移 {where} 处的 DLDI 签名。',
   writtenButEnabled: '已写入，但重新读取后文件显示为启用状态。',
   writtenButDisabled: '已写入，但重新读取后文件显示为禁用状态。',
-  writtenButNeither: '已写入，但重新读取后文件中找不到任何形式的 DLDI 签名。',
+  writtenButNeither: '已写入，但重新读取后文件中没有 DLDI 签名（无论启用还是禁用）。',
   writtenButError: '已写入，但之后无法再读取该文件。',
   makingCopy: '正在生成副本…',
   noCopyChanged: '未生成副本：该 ROM 在读取后已被修改。',
   noCopyUnreadable: '未生成副本：无法读取该文件（文件可能已被移动或修改，或已无权访问）；请重新选择。',
-  offeredEnabled: '{name} 启用后的副本已交给浏览器下载；所选文件仍处于禁用状态。通过链接可再次保存该副本。',
-  offeredDisabled: '{name} 禁用后的副本已交给浏览器下载；所选文件仍处于启用状态。通过链接可再次保存该副本。',
+  offeredEnabled: '{name} 启用后的副本已交给浏览器下载；所选文件仍处于禁用状态。如需再次保存，请使用链接。',
+  offeredDisabled: '{name} 禁用后的副本已交给浏览器下载；所选文件仍处于启用状态。如需再次保存，请使用链接。',
   readyEnabledFolder: '{name} 启用后的副本已就绪：请通过其链接或“{saveAll}”按钮保存；所选文件仍处于禁用状态。',
   readyDisabledFolder: '{name} 禁用后的副本已就绪：请通过其链接或“{saveAll}”按钮保存；所选文件仍处于启用状态。',
   waitingTurn: '正在排队等候…',
@@ -96,34 +100,34 @@
   listEmpty: '列表已清空。',
   coreNoWasm: '此浏览器不支持 WebAssembly，而本页面需要用它来读取 ROM。',
   coreFailed: '此浏览器未能启动本页面的 ROM 读取模块（WebAssembly 模块被拦截或加载失败）。',
-  coreBrowsers: '此处无法选择 ROM。本页面可在最新版 Firefox、Chrome、Edge 和 Safari（14 及以上版本，适用于 iPhone、iPad 和 Mac）中使用；也可以改用命令行版 sigflip。',
+  coreBrowsers: '此处无法选择 ROM。本页面可在最新版 Firefox、Chrome 和 Edge 中使用，也可在 iPhone、iPad 和 Mac 上的 Safari 14 及以上版本中使用。也可以改用命令行版 sigflip。',
   coreRow: '未读取：此浏览器无法运行本页面的 ROM 读取模块（见上方说明）',
   findingAll: '正在查找所有已启用的 DLDI 签名…',
   notWrittenUnreadable: '未写入：无法读取该文件（文件可能已被移动或修改，或已无权访问）；请重新选择。',
   readySeveralFolder: {
-    other: '{name} 禁用后的副本已就绪（所有已启用的 DLDI 签名均已禁用，共 {n} 个，位于偏移 {places} 处）：请通过其链接或“{saveAll}”按钮保存；所选文件仍处于启用状态。',
+    other: '{name} 禁用后的副本已就绪（已禁用全部 {n} 个已启用的 DLDI 签名，位于偏移 {places} 处）：请通过其链接或“{saveAll}”按钮保存；所选文件仍处于启用状态。',
   },
   notWrittenTooMany: {
-    other: '未写入：该 ROM 中已启用的 DLDI 签名超过 {n} 个，一次点击无法全部修改。',
+    other: '未写入：该 ROM 中已启用的 DLDI 签名超过 {n} 个，而一次点击最多只能修改 {n} 个。',
   },
   noCopyTooMany: {
-    other: '未生成副本：该 ROM 中已启用的 DLDI 签名超过 {n} 个，一次点击无法全部修改。',
+    other: '未生成副本：该 ROM 中已启用的 DLDI 签名超过 {n} 个，而一次点击最多只能修改 {n} 个。',
   },
-  zipNone: '该 ZIP 压缩包中没有 .nds、.dsi 或 .srl 格式的 ROM：没有可切换的内容',
-  zip7z: '这是 7z 压缩包：本页面只能打开 ZIP；请先从中解压出 ROM',
-  zipRar: '这是 RAR 压缩包：本页面只能打开 ZIP；请先从中解压出 ROM',
-  zipSplit: '这是分卷 ZIP 压缩包的一部分：本页面无法合并分卷；请先解压出 ROM',
-  zipCutOff: '该 ZIP 文件不完整：文件在其中央目录所指向的位置之前就结束了；请重新下载',
-  zipCorrupt: '该 ZIP 文件已损坏：其中央目录数据前后不一致；请重新下载',
-  zipEncrypted: 'ZIP 中的 ROM 已加密：本页面无法读取；请先用密码将其解压出来',
+  zipNone: '该 ZIP 压缩包中没有 .nds、.dsi 或 .srl 格式的 ROM，没有可切换的内容',
+  zip7z: '这是 7z 压缩包，本页面只能打开 ZIP；请先从中解压出 ROM',
+  zipRar: '这是 RAR 压缩包，本页面只能打开 ZIP；请先从中解压出 ROM',
+  zipSplit: '这是分卷 ZIP 压缩包的一部分，本页面无法合并分卷；请先解压出 ROM',
+  zipCutOff: '该 ZIP 文件不完整，在其中央目录所指向的数据之前就结束了；请重新下载',
+  zipCorrupt: '该 ZIP 文件已损坏，其中央目录数据前后不一致；请重新下载',
+  zipEncrypted: 'ZIP 中的 ROM 已加密，本页面无法读取；请先用密码将其解压出来',
   zipMethod: 'ZIP 中的 ROM 采用 {method} 压缩，本页面无法读取（只支持未压缩和 Deflate 压缩的文件）；请先将其解压出来',
   zipMethodNumber: 'ZIP 中的 ROM 采用编号为 {number} 的压缩方式，本页面无法读取（只支持未压缩和 Deflate 压缩的文件）；' +
     '请先将其解压出来',
-  zipNoInflate: 'ZIP 中的 ROM 经过压缩，而本页面的解压模块未能加载（页面的某个文件缺失或被拦截）；' +
+  zipNoInflate: 'ZIP 中的 ROM 经过压缩，而本页面的解压模块未能加载（页面的某个文件可能缺失或被拦截）；' +
     '请先解压出 ROM，或重新加载本页面',
-  zipCrc: 'ZIP 中 ROM 的 CRC-32 校验不符：该 ZIP 文件已损坏；请重新下载',
+  zipCrc: 'ZIP 中 ROM 的 CRC-32 校验不符，该 ZIP 文件已损坏；请重新下载',
   zipShort: {
-    other: 'ZIP 中的 ROM 小于 ZIP 声明的大小（{n} 字节）：该 ZIP 文件已损坏；请重新下载',
+    other: 'ZIP 中的 ROM 小于 ZIP 声明的大小（{n} 字节），该 ZIP 文件已损坏；请重新下载',
   },
   zipPastSize: {
     other: 'ZIP 中的 ROM 解压时超出了 ZIP 声明的大小（{n} 字节）；读取已在该处停止（ZIP 文件可能已损坏，或是 ZIP 炸弹）',
@@ -133,16 +137,16 @@
   offersZipCopy: '生成 ZIP 中 ROM 切换后的副本；ZIP 本身不会改动',
   rowInZip: '{zip} 中的 {name}',
   noCopyBecause: '未生成副本：{reason}。',
-  offeredEnabledZip: '{zip} 中的 {name} 启用后的副本已交给浏览器下载；ZIP 本身未被改动，其中的 ROM 仍处于禁用状态。通过链接可再次保存该副本。',
+  offeredEnabledZip: '{zip} 中的 {name} 启用后的副本已交给浏览器下载；ZIP 本身未被改动，其中的 ROM 仍处于禁用状态。如需再次保存，请使用链接。',
   readyEnabledFolderZip: '{zip} 中的 {name} 启用后的副本已就绪：请通过其链接或“{saveAll}”按钮保存；ZIP 本身未被改动，其中的 ROM 仍处于禁用状态。',
-  offeredDisabledZip: '{zip} 中的 {name} 禁用后的副本已交给浏览器下载；ZIP 本身未被改动，其中的 ROM 仍处于启用状态。通过链接可再次保存该副本。',
+  offeredDisabledZip: '{zip} 中的 {name} 禁用后的副本已交给浏览器下载；ZIP 本身未被改动，其中的 ROM 仍处于启用状态。如需再次保存，请使用链接。',
   readyDisabledFolderZip: '{zip} 中的 {name} 禁用后的副本已就绪：请通过其链接或“{saveAll}”按钮保存；ZIP 本身未被改动，其中的 ROM 仍处于启用状态。',
   readySeveralFolderZip: {
-    other: '{zip} 中的 {name} 禁用后的副本已就绪（所有已启用的 DLDI 签名均已禁用，共 {n} 个，位于偏移 {places} 处）：请通过其链接或“{saveAll}”按钮保存；ZIP 本身未被改动，其中的 ROM 仍处于启用状态。',
+    other: '{zip} 中的 {name} 禁用后的副本已就绪（已禁用全部 {n} 个已启用的 DLDI 签名，位于偏移 {places} 处）：请通过其链接或“{saveAll}”按钮保存；ZIP 本身未被改动，其中的 ROM 仍处于启用状态。',
   },
   announce: '{name}：{text}',
   statusDriver: '{status}；{driver}',
-  ndsDetails: '游戏代码 {code}，{unit}。',
+  ndsDetails: '游戏代码 {code}（{unit}）。',
   unitDs: 'DS',
   unitDsiEnhanced: 'DSi 增强型',
   unitDsiOnly: 'DSi 专用',
@@ -161,15 +165,15 @@
   // A cart's driver (patch.js).
   chooseDriver: '选择驱动（.dldi）…',
   readingDriver: '正在读取驱动…',
-  driverChosen: '{file}：{driver}；需要占用 ROM 中 DLDI 区域的 {size}。',
+  driverChosen: '{file} —— {driver}。需要占用 ROM 中 DLDI 区域的 {size}。',
   notDriver: '{name} 不是 DLDI 驱动：{reason}。',
   driverNotRead: '无法读取 {name}：文件可能已被移动或修改，或已无权访问；请重新选择。',
-  driverLarge: '文件超过 16 MiB，任何驱动都不会这么大',
+  driverLarge: '文件超过 16\u00a0MiB，任何驱动都不会这么大',
   driverShort: '其长度比 DLDI 头还短',
   driverNoHeader: '其开头不是 DLDI 头',
   driverVersion: '其 DLDI 版本不是 1',
   driverSectionOrder: '其 {section} 段的结束位置在起始位置之前',
-  driverSectionOutside: '其 {section} 段超出了驱动的 {size} 范围',
+  driverSectionOutside: '其 {section} 段超出了驱动声明的大小（{size}）',
   driverTiny: '其数据比自身的头还短',
   driverBssOverlap: '其 BSS 段与数据重叠',
   driverCut: '文件比驱动的数据还短',
@@ -177,14 +181,14 @@
   driverLongName: '其名称占满全部 48 字节，没有结尾的零',
   driverNameNotAscii: '其名称不是可打印的 ASCII 字符',
   driverIoType: '其 I/O 类型不是四个可打印的 ASCII 字符',
-  driverSpanLarge: '算上 BSS 段超过 16 MiB，任何驱动都不会这么大',
+  driverSpanLarge: '算上 BSS 段超过 16\u00a0MiB，任何驱动都不会这么大',
   driverSecondSignature: '其中偏移 {where} 处还有第二个 DLDI 签名',
   putIn: '打入 {driver}',
   putInAll: '全部打入 {driver}',
-  patchDisabled: '无法打入驱动：偏移 {where} 处的 DLDI 签名已禁用；请先启用。',
-  patchUnaligned: '无法打入驱动：偏移 {where} 处的 DLDI 头不在 4 的倍数地址上，而加载器只在这种位置查找。',
-  patchHeaderCut: '无法打入驱动：文件在偏移 {where} 处的 DLDI 头中间就结束了。',
-  patchNotHeader: '无法打入驱动：偏移 {where} 处的 DLDI 签名不是版本 1 DLDI 头的开头。',
+  patchDisabled: '无法为该 ROM 打入驱动：偏移 {where} 处的 DLDI 签名已禁用；请先启用。',
+  patchUnaligned: '无法为该 ROM 打入驱动：偏移 {where} 处的 DLDI 头不在 4 的倍数地址上，而加载器只在这种位置查找。',
+  patchHeaderCut: '无法为该 ROM 打入驱动：文件在偏移 {where} 处的 DLDI 头中间就结束了。',
+  patchNotHeader: '无法为该 ROM 打入驱动：偏移 {where} 处的 DLDI 签名不是版本 1 DLDI 头的开头。',
   patchNoRoom: '空间不足，放不下这个驱动：驱动需要 {need}，而该 ROM 的 DLDI 区域只有 {room}。',
   patchFileEnds: '空间不足，放不下这个驱动：驱动需要 {need}，而文件在 DLDI 头之后只剩 {left}。',
   patchSecondSignature: '无法打入驱动：打入后，该 ROM 的 DLDI 区域会在偏移 {where} 处出现第二个 DLDI 签名。',
@@ -192,8 +196,8 @@
   patchedInPlace: '已直接在原文件偏移 {where} 处打入驱动：该 ROM 现在带有“{driver}”。',
   patchedButReads: '已在偏移 {where} 处写入，但重新读取后该 ROM 显示为其他状态（{now}）。',
   patchWas: '原先的驱动是“{was}”。',
-  patchOffered: '{name} 打入“{driver}”后的副本已交给浏览器下载；{name} 本身未被改动。通过链接可再次保存该副本。',
-  patchOfferedZip: '{zip} 中的 {name} 打入“{driver}”后的副本已交给浏览器下载；ZIP 本身未被改动。通过链接可再次保存该副本。',
+  patchOffered: '{name} 打入“{driver}”后的副本已交给浏览器下载；{name} 本身未被改动。如需再次保存，请使用链接。',
+  patchOfferedZip: '{zip} 中的 {name} 打入“{driver}”后的副本已交给浏览器下载；ZIP 本身未被改动。如需再次保存，请使用链接。',
   patchReadyFolder: '{name} 打入“{driver}”后的副本已就绪：请通过其链接或“{saveAll}”按钮保存；{name} 本身未被改动。',
   patchReadyFolderZip: '{zip} 中的 {name} 打入“{driver}”后的副本已就绪：请通过其链接或“{saveAll}”按钮保存；ZIP 本身未被改动。',
   savePatched: '保存打入驱动后的副本',
@@ -207,17 +211,17 @@
   takeOutChanged: '无法提取驱动：该 ROM 在读取后已被修改。',
   takeOutUnreadable: '无法提取驱动：无法读取该文件（文件可能已被移动或修改，或已无权访问）；请重新选择。',
   // Sizes, every enabled signature, and going back from a copy.
-  sizeGiB: '{bytes}（{gib} GiB）',
+  sizeGiB: '{bytes}（{gib}\u00a0GiB）',
   statusEnabledSeveral: {
     other: '已启用：共 {n} 个 DLDI 签名，位于偏移 {places} 处',
   },
-  offeredStillEnabled: '{name} 的副本（已禁用偏移 {where} 处的 DLDI 签名）已交给浏览器下载，但该副本仍显示为启用状态：' +
+  offeredStillEnabled: '{name} 的副本（已禁用偏移 {where} 处的 DLDI 签名）已交给浏览器下载，但该副本仍处于启用状态：' +
     '该 ROM 在偏移 {next} 处还有另一个已启用的 DLDI 签名，点击“{disableAll}”可禁用所有签名。' +
-    '所选文件本身未被改动。通过链接可再次保存该副本。',
+    '所选文件本身未被改动。如需再次保存，请使用链接。',
   offeredStillEnabledZip: '{zip} 中 {name} 的副本（已禁用偏移 {where} 处的 DLDI 签名）已交给浏览器下载，' +
-    '但该副本仍显示为启用状态：该 ROM 在偏移 {next} 处还有另一个已启用的 DLDI 签名，点击“{disableAll}”可禁用所有签名。' +
-    'ZIP 本身未被改动。通过链接可再次保存该副本。',
-  disabledOneInPlace: '已直接在原文件中禁用偏移 {where} 处的 DLDI 签名，但该文件仍显示为启用状态：' +
+    '但该副本仍处于启用状态：该 ROM 在偏移 {next} 处还有另一个已启用的 DLDI 签名，点击“{disableAll}”可禁用所有签名。' +
+    'ZIP 本身未被改动。如需再次保存，请使用链接。',
+  disabledOneInPlace: '已直接在原文件中禁用偏移 {where} 处的 DLDI 签名，但该文件仍处于启用状态：' +
     '偏移 {next} 处还有另一个已启用的 DLDI 签名，点击“{disableAll}”可禁用所有签名。',
   saveStillEnabled: '保存副本（仍为启用状态）',
   discard: '丢弃副本',
@@ -233,16 +237,16 @@
   folderReading: '正在读取文件夹…',
   folderUnreadable: '无法读取该文件夹：文件夹可能已被移动，或已无权访问；请重新拖放',
   // All copies as one zip (bundle.js), where the browser cannot write into a folder.
-  copiesLinkZip: '副本可通过每一行的链接保存，也可以一次性全部打包成一个 ZIP 文件保存。',
+  copiesLinkZip: '请通过每一行的链接保存副本，或一次性全部打包成一个 ZIP 文件保存。',
   saveZip: '将所有副本保存为一个 ZIP 文件',
   zipFileName: 'sigflip 副本.zip',
   zipMaking: '正在将副本打包成一个 ZIP…',
   zipOffered: {
-    other: '{n} 个副本已打包为 ZIP 文件 {file} 并交给浏览器下载；通过链接可再次保存该文件。',
+    other: '{n} 个副本已打包为 ZIP 文件“{file}”并交给浏览器下载；如需再次保存，请使用链接。',
   },
   // Follows zipOffered where two copies had one name; {list} of zipRenamedOne.
-  zipRenamed: 'ZIP 中重名的文件已加上编号：{list}。',
-  zipRenamedOne: '{name} 存为 {saved}',
+  zipRenamed: '同名的副本已在 ZIP 中加上编号：{list}。',
+  zipRenamedOne: '{name} → {saved}',
   zipLink: '保存 ZIP 文件',
   zipNotMade: '未生成 ZIP：无法读取 {name} 的副本，因其所选的原文件可能已被移动或修改，或已无权访问；请重新选择该文件。',
 };
