@@ -28,7 +28,7 @@ const kept = () => caches.keys().then((keys) => Promise.all(keys.map(async (key)
 const OFFLINE = {
   kept: 'works offline once loaded',
   insecure: 'works while this page is open; served over plain http, it cannot be kept for offline use ' +
-    'or write to your files: serve it over https, or open it on the computer that serves it',
+    'or write to your files: serve it over https, or open it at localhost on the computer that serves it',
   noWorker: 'works while this page is open; this browser does not keep it for offline use',
   file: 'opened as a file: works without a network for as long as its files are kept',
 };

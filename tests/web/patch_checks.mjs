@@ -285,7 +285,7 @@ export default async function (b, t) {
   await t.pause(600);
   await clickAndWait('patch stub.nds', 'button.patch', 'second DLDI signature', 1);
   t.check('patch: a second signature made by the move is refused, as sigflip-patch refuses it', [
-    'A driver cannot be put in: the ROM’s DLDI area would then hold a second DLDI signature, at 0x1300 (4,864).',
+    'This ROM cannot be patched: with this driver, its DLDI area would hold a second DLDI signature, at 0x1300 (4,864).',
     false, 'moved stub.nds: error: the patched area would hold a second DLDI signature, at 0x1300\n'],
   [await messageOf('patch stub.nds'), await b.run(() => {
     const link = document.querySelector('#files li a.save');

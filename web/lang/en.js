@@ -9,8 +9,8 @@
   manifestDescription: 'Switches the DLDI signature of Nintendo DS homebrew ROMs on or off and patches ' +
     'them with a DLDI driver, right in your browser.',
   intro: 'Switches the DLDI signature of Nintendo DS homebrew ROMs on or off, shows which ' +
-    'driver each carries, and patches a DLDI driver in or extracts it. Everything happens on ' +
-    'this page: no ROM is sent anywhere.',
+    'driver each carries, patches them with a DLDI driver and extracts the driver they carry. ' +
+    'Everything happens on this page: no ROM is sent anywhere.',
   language: 'Language',
   imagesHeading: 'ROMs',
   dropOr: 'Drop ROMs anywhere on this page, or',
@@ -25,21 +25,22 @@
   licence: 'MIT licence',
   offlineOnce: 'works offline once loaded',
   offlineInsecure: 'works while this page is open; served over plain http, it cannot be kept for ' +
-    'offline use or write to your files: serve it over https, or open it on the computer that serves it',
+    'offline use or write to your files: serve it over https, or open it at localhost on the computer ' +
+    'that serves it',
   offlineNoWorker: 'works while this page is open; this browser does not keep it for offline use',
   offlineFile: 'opened as a file: works without a network for as long as its files are kept',
 
-  wayPickDrop: 'ROMs opened with “{open}” or dropped here are written in place: a toggle rewrites only ' +
-    'the four bytes of each signature, and patching with a driver only the ROM’s DLDI area. ROMs ' +
+  wayPickDrop: 'ROMs opened with “{open}” or dropped here are written in place: a toggle changes only ' +
+    'the four bytes of each signature, and a patch only the ROM’s DLDI area. ROMs ' +
     'picked with “{choose}” get a copy to save under the same name, and the picked file is not changed.',
-  wayPick: 'ROMs opened with “{open}” are written in place: a toggle rewrites only the four bytes of ' +
-    'each signature, and patching with a driver only the ROM’s DLDI area. ROMs picked with ' +
+  wayPick: 'ROMs opened with “{open}” are written in place: a toggle changes only the four bytes of ' +
+    'each signature, and a patch only the ROM’s DLDI area. ROMs picked with ' +
     '“{choose}” get a copy to save under the same name, and the picked file is not changed.',
-  wayDrop: 'ROMs dropped here are written in place: a toggle rewrites only the four bytes of each ' +
-    'signature, and patching with a driver only the ROM’s DLDI area. ROMs picked with “{choose}” ' +
+  wayDrop: 'ROMs dropped here are written in place: a toggle changes only the four bytes of each ' +
+    'signature, and a patch only the ROM’s DLDI area. ROMs picked with “{choose}” ' +
     'get a copy to save under the same name, and the picked file is not changed.',
-  wayNone: 'The page cannot write to your files here: each click offers a copy to save under the ' +
-    'same name, and the picked file is not changed.',
+  wayNone: 'The page cannot write to your files here: a toggle or a patch makes a copy to save under ' +
+    'the same name, and the picked file is not changed.',
   copiesLinkFolder: 'Save copies with the link on each row, or all at once into a folder you pick.',
   twoSentences: '{first} {second}',
 
@@ -208,18 +209,18 @@
   putIn: 'Patch with {driver}',
   putInAll: 'Patch all with {driver}',
   patchDisabled: 'This ROM cannot be patched: the DLDI signature at {where} is disabled; enable it first.',
-  patchUnaligned: 'This ROM cannot be patched: the DLDI header at {where} is not at a multiple of 4, the only offsets loaders check.',
+  patchUnaligned: 'This ROM cannot be patched: the DLDI header at {where} is not 4-byte aligned, and loaders look for it only at offsets that are a multiple of 4.',
   patchHeaderCut: 'This ROM cannot be patched: the file ends inside the DLDI header at {where}.',
   patchNotHeader: 'This ROM cannot be patched: the signature at {where} does not begin a DLDI header of version 1.',
   patchNoRoom: 'No room for this driver: it needs {need}, but the ROM’s DLDI area has room for only {room}.',
   patchFileEnds: 'No room for this driver: it needs {need}, but the file ends {left} after the DLDI header.',
   driverNoName: 'its name is empty',
-  driverLongName: 'its name fills all 48 bytes, with no zero to end it',
+  driverLongName: 'its name fills all 48 bytes and is not null-terminated',
   driverNameNotAscii: 'its name is not printable ASCII',
   driverIoType: 'its I/O type is not four printable ASCII characters',
-  driverSpanLarge: 'it spans over 16\u00a0MiB with its BSS, larger than any driver',
+  driverSpanLarge: 'with its BSS it is over 16\u00a0MiB, larger than any driver',
   driverSecondSignature: 'it holds a second DLDI signature, at {where}',
-  patchSecondSignature: 'This ROM cannot be patched: its DLDI area would then hold a second DLDI signature, at {where}.',
+  patchSecondSignature: 'This ROM cannot be patched: with this driver, its DLDI area would hold a second DLDI signature, at {where}.',
   patchAlready: 'The ROM already carries “{driver}”: nothing was written.',
   patchedInPlace: 'Patched in place at {where}: the ROM now carries “{driver}”.',
   patchedButReads: 'Written at {where}, but reading the ROM back shows something else: “{now}”.',
@@ -265,7 +266,7 @@
   copiesLinkZip: 'Save copies with the link on each row, or all at once as one zip.',
   saveZip: 'Save all copies as one zip',
   zipFileName: 'sigflip copies.zip',
-  zipMaking: 'putting the copies into one zip…',
+  zipMaking: 'packing the copies into one zip…',
   zipOffered: {
     one: '{n} copy was offered to the browser as one zip, “{file}”. Use the link to save it again.',
     other: '{n} copies were offered to the browser as one zip, “{file}”. Use the link to save it again.',
