@@ -7,7 +7,7 @@
   manifestDescription: 'Activa o desactiva la firma DLDI de las ROMs homebrew de Nintendo DS y las ' +
     'parchea con un driver DLDI, directamente en tu navegador.',
   intro: 'Activa o desactiva la firma DLDI de las ROMs homebrew de Nintendo DS, muestra qué driver ' +
-    'lleva cada una y parchea un driver DLDI o lo extrae. Todo ocurre en esta página: tus ROMs no se ' +
+    'lleva cada una, las parchea con un driver DLDI y extrae el driver que llevan. Todo ocurre en esta página: tus ROMs no se ' +
     'envían a ninguna parte.',
   language: 'Idioma',
   imagesHeading: 'ROMs',
@@ -23,25 +23,25 @@
   licence: 'Licencia MIT',
   offlineOnce: 'funciona sin conexión tras la primera carga',
   offlineInsecure: 'funciona mientras la página esté abierta; servida por http sin cifrar, no puede ' +
-    'guardarse para usarla sin conexión ni escribir en tus archivos: sírvela por https o ábrela en el ' +
-    'ordenador que la sirve',
+    'guardarse para usarla sin conexión ni escribir en tus archivos: sírvela por https o, en el ' +
+    'ordenador que la sirve, ábrela en localhost',
   offlineNoWorker: 'funciona mientras la página esté abierta; este navegador no la guarda para usarla sin conexión',
   offlineFile: 'abierta como archivo: funciona sin conexión mientras sus archivos sigan ahí',
 
-  wayPickDrop: 'Las ROMs abiertas con «{open}» o arrastradas aquí se modifican directamente: al ' +
-    'activar o desactivar solo se reescriben los cuatro bytes de cada firma, y al parchear con un ' +
-    'driver, solo el área DLDI de la ROM. Para las elegidas con «{choose}» se prepara una copia que ' +
-    'puedes guardar con el mismo nombre; el archivo elegido no se modifica.',
-  wayPick: 'Las ROMs abiertas con «{open}» se modifican directamente: al activar o desactivar solo se ' +
-    'reescriben los cuatro bytes de cada firma, y al parchear con un driver, solo el área DLDI de la ' +
-    'ROM. Para las elegidas con «{choose}» se prepara una copia que puedes guardar con el mismo nombre; ' +
-    'el archivo elegido no se modifica.',
-  wayDrop: 'Las ROMs arrastradas aquí se modifican directamente: al activar o desactivar solo se ' +
-    'reescriben los cuatro bytes de cada firma, y al parchear con un driver, solo el área DLDI de la ' +
-    'ROM. Para las elegidas con «{choose}» se prepara una copia que puedes guardar con el mismo nombre; ' +
-    'el archivo elegido no se modifica.',
-  wayNone: 'Aquí la página no puede escribir en tus archivos: cada clic prepara una copia que puedes ' +
-    'guardar con el mismo nombre; el archivo elegido no se modifica.',
+  wayPickDrop: 'Las ROMs abiertas con «{open}» o arrastradas aquí se modifican directamente en el archivo: ' +
+    'activar o desactivar solo cambia los cuatro bytes de cada firma, y parchear solo cambia el área ' +
+    'DLDI de la ROM. Para las elegidas con «{choose}» se prepara una copia que puedes guardar con el ' +
+    'mismo nombre, y el archivo elegido no se modifica.',
+  wayPick: 'Las ROMs abiertas con «{open}» se modifican directamente en el archivo: ' +
+    'activar o desactivar solo cambia los cuatro bytes de cada firma, y parchear solo cambia el área ' +
+    'DLDI de la ROM. Para las elegidas con «{choose}» se prepara una copia que puedes guardar con el ' +
+    'mismo nombre, y el archivo elegido no se modifica.',
+  wayDrop: 'Las ROMs arrastradas aquí se modifican directamente en el archivo: ' +
+    'activar o desactivar solo cambia los cuatro bytes de cada firma, y parchear solo cambia el área ' +
+    'DLDI de la ROM. Para las elegidas con «{choose}» se prepara una copia que puedes guardar con el ' +
+    'mismo nombre, y el archivo elegido no se modifica.',
+  wayNone: 'Aquí la página no puede escribir en tus archivos: al activar, desactivar o ' +
+    'parchear se prepara una copia que puedes guardar con el mismo nombre, y el archivo elegido no se modifica.',
   copiesLinkFolder: 'Guarda las copias desde el enlace de cada fila, o todas a la vez en una carpeta ' +
     'que elijas.',
   twoSentences: '{first} {second}',
@@ -85,17 +85,17 @@
   notWrittenClick: 'No se escribió nada: pulsa «{button}» en esta fila para permitir la escritura.',
   notWrittenDenied: 'No se escribió nada: no se concedió permiso para escribir en la ROM.',
   writing: 'escribiendo…',
-  notWrittenChanged: 'No se escribió nada: la ROM cambió desde que se leyó.',
+  notWrittenChanged: 'No se escribió nada: la ROM ha cambiado desde que se leyó.',
   notWrittenFailed: 'No se escribió nada: el navegador no pudo escribir el archivo ({reason}) y lo ' +
     'dejó tal como estaba.',
-  enabledInPlace: 'Firma activada directamente en el archivo, en {where}.',
+  enabledInPlace: 'Activada directamente en el archivo, en {where}.',
   disabledInPlace: 'Desactivada directamente en el archivo, en {where}.',
   writtenButEnabled: 'Se escribió, pero al volver a leer el archivo aparece activado.',
   writtenButDisabled: 'Se escribió, pero al volver a leer el archivo aparece desactivado.',
-  writtenButNeither: 'Se escribió, pero al volver a leer el archivo no hay firma DLDI, ni activada ni desactivada.',
+  writtenButNeither: 'Se escribió, pero al volver a leer el archivo no aparece ninguna firma DLDI, ni activada ni desactivada.',
   writtenButError: 'Se escribió, pero el archivo ya no se puede leer.',
   makingCopy: 'creando la copia…',
-  noCopyChanged: 'No se creó ninguna copia: la ROM cambió desde que se leyó.',
+  noCopyChanged: 'No se creó ninguna copia: la ROM ha cambiado desde que se leyó.',
   noCopyUnreadable: 'No se creó ninguna copia: no se pudo leer el archivo (puede que se haya movido o ' +
     'cambiado, o que ya no haya permiso para acceder a él); vuelve a elegirlo.',
   offeredEnabled: 'Se ofreció la descarga de una copia activada de {name}; el archivo elegido sigue ' +
@@ -126,9 +126,9 @@
   notWrittenUnreadable: 'No se escribió nada: no se pudo leer el archivo (puede que se haya movido o ' +
     'cambiado, o que ya no haya permiso para acceder a él); vuelve a elegirlo.',
   readySeveralFolder: {
-    one: 'La copia desactivada de {name} (con {n} firma activada desactivada, en {places}) está lista: guárdala desde su enlace o con «{saveAll}»; el archivo elegido sigue activado.',
-    many: 'La copia desactivada de {name} (con las {n} de firmas activadas desactivadas, en {places}) está lista: guárdala desde su enlace o con «{saveAll}»; el archivo elegido sigue activado.',
-    other: 'La copia desactivada de {name} (con las {n} firmas activadas desactivadas, en {places}) está lista: guárdala desde su enlace o con «{saveAll}»; el archivo elegido sigue activado.',
+    one: 'La copia desactivada de {name} (se desactivó {n} firma activada, en {places}) está lista: guárdala desde su enlace o con «{saveAll}»; el archivo elegido sigue activado.',
+    many: 'La copia desactivada de {name} (se desactivaron sus {n} de firmas activadas, en {places}) está lista: guárdala desde su enlace o con «{saveAll}»; el archivo elegido sigue activado.',
+    other: 'La copia desactivada de {name} (se desactivaron sus {n} firmas activadas, en {places}) está lista: guárdala desde su enlace o con «{saveAll}»; el archivo elegido sigue activado.',
   },
   notWrittenTooMany: {
     one: 'No se escribió nada: la ROM tiene más de {n} firma activada; un solo clic cambia como máximo {n}.',
@@ -174,9 +174,9 @@
   offeredDisabledZip: 'Se ofreció la descarga de una copia desactivada de {name}, la ROM dentro de {zip}; el zip no se modificó y la ROM que contiene sigue activada. Usa el enlace para volver a guardarla.',
   readyDisabledFolderZip: 'La copia desactivada de {name}, la ROM dentro de {zip}, está lista: guárdala desde su enlace o con «{saveAll}»; el zip no se modificó y la ROM que contiene sigue activada.',
   readySeveralFolderZip: {
-    one: 'La copia desactivada de {name}, la ROM dentro de {zip} (con {n} firma activada desactivada, en {places}), está lista: guárdala desde su enlace o con «{saveAll}»; el zip no se modificó y la ROM que contiene sigue activada.',
-    many: 'La copia desactivada de {name}, la ROM dentro de {zip} (con las {n} de firmas activadas desactivadas, en {places}), está lista: guárdala desde su enlace o con «{saveAll}»; el zip no se modificó y la ROM que contiene sigue activada.',
-    other: 'La copia desactivada de {name}, la ROM dentro de {zip} (con las {n} firmas activadas desactivadas, en {places}), está lista: guárdala desde su enlace o con «{saveAll}»; el zip no se modificó y la ROM que contiene sigue activada.',
+    one: 'La copia desactivada de {name}, la ROM dentro de {zip} (se desactivó {n} firma activada, en {places}), está lista: guárdala desde su enlace o con «{saveAll}»; el zip no se modificó y la ROM que contiene sigue activada.',
+    many: 'La copia desactivada de {name}, la ROM dentro de {zip} (se desactivaron sus {n} de firmas activadas, en {places}), está lista: guárdala desde su enlace o con «{saveAll}»; el zip no se modificó y la ROM que contiene sigue activada.',
+    other: 'La copia desactivada de {name}, la ROM dentro de {zip} (se desactivaron sus {n} firmas activadas, en {places}), está lista: guárdala desde su enlace o con «{saveAll}»; el zip no se modificó y la ROM que contiene sigue activada.',
   },
   announce: '{name}: {text}',
   statusDriver: '{status}; {driver}',
@@ -207,25 +207,25 @@
   driverNoHeader: 'no empieza con una cabecera DLDI',
   driverVersion: 'su versión de DLDI no es la 1',
   driverSectionOrder: 'su sección {section} termina antes de empezar',
-  driverSectionOutside: 'su sección {section} se sale de los {size} que declara',
+  driverSectionOutside: 'su sección {section} sobrepasa el tamaño declarado del driver ({size})',
   driverTiny: 'sus datos son más cortos que su propia cabecera',
   driverBssOverlap: 'su sección BSS se solapa con sus datos',
   driverCut: 'el archivo es más corto que los datos del driver',
   driverNoName: 'su nombre está vacío',
-  driverLongName: 'su nombre ocupa los 48 bytes, sin un cero que lo termine',
-  driverNameNotAscii: 'su nombre no es ASCII imprimible',
-  driverIoType: 'su tipo de E/S no son cuatro caracteres ASCII imprimibles',
-  driverSpanLarge: 'con su BSS ocupa más de 16\u00a0MiB, más que cualquier driver',
-  driverSecondSignature: 'contiene una segunda firma DLDI, en {where}',
+  driverLongName: 'su nombre ocupa los 48 bytes y no termina en un byte nulo',
+  driverNameNotAscii: 'su nombre tiene caracteres que no son ASCII imprimibles',
+  driverIoType: 'su tipo de E/S no está formado por cuatro caracteres ASCII imprimibles',
+  driverSpanLarge: 'contando su BSS, ocupa más de 16\u00a0MiB, más que cualquier driver',
+  driverSecondSignature: 'tiene una segunda firma DLDI, en {where}',
   putIn: 'Parchear con {driver}',
   putInAll: 'Parchear todas con {driver}',
   patchDisabled: 'Esta ROM no se puede parchear: la firma DLDI en {where} está desactivada; actívala primero.',
-  patchUnaligned: 'Esta ROM no se puede parchear: la cabecera DLDI en {where} no está en un offset múltiplo de 4, los únicos en los que la buscan los loaders.',
+  patchUnaligned: 'Esta ROM no se puede parchear: la cabecera DLDI en {where} no está alineada a 4 bytes, y los loaders solo la buscan en offsets múltiplos de 4.',
   patchHeaderCut: 'Esta ROM no se puede parchear: el archivo termina dentro de la cabecera DLDI en {where}.',
   patchNotHeader: 'Esta ROM no se puede parchear: la firma en {where} no inicia una cabecera DLDI de versión 1.',
   patchNoRoom: 'No hay espacio para este driver: necesita {need}, pero el área DLDI de la ROM solo tiene {room}.',
   patchFileEnds: 'No hay espacio para este driver: necesita {need}, pero el archivo termina {left} después de la cabecera DLDI.',
-  patchSecondSignature: 'No se puede parchear: el área DLDI de la ROM contendría entonces una segunda firma DLDI, en {where}.',
+  patchSecondSignature: 'Esta ROM no se puede parchear: con este driver, su área DLDI contendría una segunda firma DLDI, en {where}.',
   patchAlready: 'La ROM ya lleva «{driver}»: no se escribió nada.',
   patchedInPlace: 'Parcheada directamente en el archivo, en {where}: ahora la ROM lleva «{driver}».',
   patchedButReads: 'Se escribió en {where}, pero al volver a leer la ROM aparece otra cosa: «{now}».',
@@ -239,10 +239,10 @@
   savedPatchedAs: 'La copia con «{driver}» se guardó en {folder} como {saved}, porque {name} ya existía allí.',
   saveDriver: 'Guardar este driver (.dldi)',
   takingOut: 'extrayendo el driver…',
-  takenOut: 'Se ofreció la descarga del driver «{driver}» que lleva {name}, como {file}.',
+  takenOut: 'Se ofreció la descarga del driver «{driver}» que lleva {name}, con el nombre {file}.',
   takeOutNot: 'No se puede extraer el driver: el área DLDI no contiene un driver válido ({reason}).',
   takeOutCut: 'No se puede extraer el driver: el archivo termina antes que los datos del driver.',
-  takeOutChanged: 'No se puede extraer el driver: la ROM cambió desde que se leyó.',
+  takeOutChanged: 'No se puede extraer el driver: la ROM ha cambiado desde que se leyó.',
   takeOutUnreadable: 'No se puede extraer el driver: no se pudo leer el archivo (puede que se haya movido o cambiado, o que ya no haya permiso para acceder a él); vuelve a elegirlo.',
   // Sizes, every enabled signature, and going back from a copy.
   sizeGiB: '{bytes} ({gib}\u00a0GiB)',
@@ -253,7 +253,7 @@
   },
   offeredStillEnabled: 'Se ofreció la descarga de una copia de {name} con la firma DLDI en {where} desactivada, pero la copia sigue activada: la ROM tiene otra firma activada en {next}, y «{disableAll}» las desactiva todas. El archivo elegido no se modificó. Usa el enlace para volver a guardarla.',
   offeredStillEnabledZip: 'Se ofreció la descarga de una copia de {name}, la ROM dentro de {zip}, con la firma DLDI en {where} desactivada, pero la copia sigue activada: la ROM tiene otra firma activada en {next}, y «{disableAll}» las desactiva todas. El zip no se modificó. Usa el enlace para volver a guardarla.',
-  disabledOneInPlace: 'Desactivada directamente en el archivo, en {where}, pero el archivo sigue activado: tiene otra firma activada en {next}, y «{disableAll}» las desactiva todas.',
+  disabledOneInPlace: 'Firma en {where} desactivada directamente en el archivo, pero la ROM sigue activada: tiene otra firma activada en {next}, y «{disableAll}» las desactiva todas.',
   saveStillEnabled: 'Guardar la copia (sigue activada)',
   discard: 'Descartar la copia',
   discarded: 'Se descartó la copia; {name} no llegó a modificarse.',
@@ -275,11 +275,11 @@
   copiesLinkZip: 'Guarda las copias desde el enlace de cada fila, o todas a la vez en un solo zip.',
   saveZip: 'Guardar todas las copias en un solo zip',
   zipFileName: 'copias de sigflip.zip',
-  zipMaking: 'reuniendo las copias en un solo zip…',
+  zipMaking: 'empaquetando las copias en un solo zip…',
   zipOffered: {
-    one: 'Se ofreció al navegador un solo zip, «{file}», con {n} copia para descargar; usa el enlace para volver a guardarlo.',
-    many: 'Se ofreció al navegador un solo zip, «{file}», con {n} de copias para descargar; usa el enlace para volver a guardarlo.',
-    other: 'Se ofreció al navegador un solo zip, «{file}», con {n} copias para descargar; usa el enlace para volver a guardarlo.',
+    one: 'Se ofreció la descarga de {n} copia en un solo zip, «{file}». Usa el enlace para volver a guardarlo.',
+    many: 'Se ofreció la descarga de {n} de copias en un solo zip, «{file}». Usa el enlace para volver a guardarlo.',
+    other: 'Se ofreció la descarga de {n} copias en un solo zip, «{file}». Usa el enlace para volver a guardarlo.',
   },
   zipRenamed: 'Las copias con el mismo nombre se numeraron dentro del zip: {list}.',
   zipRenamedOne: '{name} como {saved}',
