@@ -7,8 +7,8 @@
   manifestDescription: 'Aktiviert oder deaktiviert die DLDI-Signatur von Nintendo-DS-Homebrew-ROMs und ' +
     'patcht sie mit einem DLDI-Treiber, direkt in Ihrem Browser.',
   intro: 'Aktiviert oder deaktiviert die DLDI-Signatur von Nintendo-DS-Homebrew-ROMs, zeigt, welchen ' +
-    'Treiber sie jeweils enthalten, und patcht einen DLDI-Treiber hinein oder extrahiert ihn. Alles ' +
-    'geschieht auf dieser Seite: Es werden keine ROMs hochgeladen.',
+    'Treiber sie jeweils enthalten, patcht sie mit einem DLDI-Treiber und extrahiert den enthaltenen Treiber. ' +
+    'Alles geschieht auf dieser Seite: Es werden keine ROMs hochgeladen.',
   language: 'Sprache',
   imagesHeading: 'ROMs',
   dropOr: 'ROMs irgendwo auf diese Seite ziehen oder',
@@ -22,10 +22,10 @@
   pickedImages: 'Aufgelistete ROMs',
   licence: 'MIT-Lizenz',
   offlineOnce: 'funktioniert nach dem ersten Laden auch offline',
-  offlineInsecure: 'funktioniert, solange die Seite geöffnet ist; über einfaches HTTP geladen, lässt sie ' +
-    'sich weder offline verfügbar machen noch kann sie in Ihre Dateien schreiben: Stellen Sie sie über ' +
-    'HTTPS bereit oder öffnen Sie sie auf dem Computer, auf dem sie liegt',
-  offlineNoWorker: 'funktioniert, solange die Seite geöffnet ist; dieser Browser hält sie nicht offline vor',
+  offlineInsecure: 'funktioniert, solange die Seite geöffnet ist; über unverschlüsseltes HTTP geladen, lässt ' +
+    'sie sich weder offline verfügbar machen noch kann sie in Ihre Dateien schreiben: Stellen Sie sie über ' +
+    'HTTPS bereit oder rufen Sie sie auf dem Computer, auf dem der Server läuft, unter localhost auf',
+  offlineNoWorker: 'funktioniert, solange die Seite geöffnet ist; dieser Browser macht sie nicht offline verfügbar',
   offlineFile: 'als Datei geöffnet: funktioniert ohne Netzwerk, solange ihre Dateien vorhanden sind',
 
   wayPickDrop: 'Über „{open}“ geöffnete oder hierher gezogene ROMs werden direkt in der Datei geändert: ' +
@@ -40,8 +40,8 @@
     'die vier Bytes jeder Signatur, beim Patchen mit einem Treiber nur der DLDI-Bereich des ROMs. Über ' +
     '„{choose}“ ausgewählte ROMs bleiben unverändert; Sie erhalten stattdessen eine Kopie, die Sie unter ' +
     'demselben Namen speichern können.',
-  wayNone: 'Die Seite kann hier nicht in Ihre Dateien schreiben: Bei jedem Klick wird Ihnen eine Kopie ' +
-    'angeboten, die Sie unter demselben Namen speichern können; die ausgewählte Datei bleibt unverändert.',
+  wayNone: 'Die Seite kann hier nicht in Ihre Dateien schreiben: Beim Umschalten und beim Patchen entsteht ' +
+    'eine Kopie, die Sie unter demselben Namen speichern können; die ausgewählte Datei bleibt unverändert.',
   copiesLinkFolder: 'Kopien speichern Sie über den Link in der jeweiligen Zeile oder alle auf einmal in ' +
     'einem Ordner Ihrer Wahl.',
   twoSentences: '{first} {second}',
@@ -202,7 +202,7 @@
   driverNoHeader: 'kein DLDI-Header am Anfang',
   driverVersion: 'die DLDI-Version ist nicht 1',
   driverSectionOrder: 'der {section}-Abschnitt endet, bevor er beginnt',
-  driverSectionOutside: 'der {section}-Abschnitt liegt außerhalb der angegebenen Treibergröße ({size})',
+  driverSectionOutside: 'der {section}-Abschnitt reicht über die angegebene Treibergröße ({size}) hinaus',
   driverTiny: 'die Daten sind kürzer als der eigene Header',
   driverBssOverlap: 'der BSS-Abschnitt überschneidet sich mit den Daten',
   driverCut: 'die Datei ist kürzer als die Daten des Treibers',
@@ -212,18 +212,18 @@
   patchUnaligned: 'Dieses ROM lässt sich nicht patchen: Der DLDI-Header bei {where} liegt nicht an einem durch 4 teilbaren Offset – nur dort suchen Loader danach.',
   patchHeaderCut: 'Dieses ROM lässt sich nicht patchen: Die Datei endet mitten im DLDI-Header bei {where}.',
   patchNotHeader: 'Dieses ROM lässt sich nicht patchen: Die Signatur bei {where} leitet keinen DLDI-Header der Version 1 ein.',
-  driverNoName: 'sein Name ist leer',
-  driverLongName: 'sein Name füllt alle 48\u00a0Bytes, ohne abschließende Null',
-  driverNameNotAscii: 'sein Name besteht nicht aus druckbarem ASCII',
-  driverIoType: 'sein E/A-Typ besteht nicht aus vier druckbaren ASCII-Zeichen',
-  driverSpanLarge: 'mit dem BSS-Abschnitt umfasst er mehr als 16\u00a0MiB und ist damit größer als jeder Treiber',
-  driverSecondSignature: 'er enthält eine zweite DLDI-Signatur, bei {where}',
+  driverNoName: 'der Name im DLDI-Header ist leer',
+  driverLongName: 'der Name im DLDI-Header füllt alle 48\u00a0Bytes und ist nicht nullterminiert',
+  driverNameNotAscii: 'der Name im DLDI-Header besteht nicht nur aus druckbaren ASCII-Zeichen',
+  driverIoType: 'der I/O-Typ im DLDI-Header besteht nicht aus vier druckbaren ASCII-Zeichen',
+  driverSpanLarge: 'samt BSS-Abschnitt über 16\u00a0MiB groß und damit größer als jeder Treiber',
+  driverSecondSignature: 'die Daten enthalten bei Offset {where} eine zweite DLDI-Signatur',
   patchNoRoom: 'Kein Platz für diesen Treiber: Er braucht {need}, der DLDI-Bereich des ROMs bietet aber nur Platz für {room}.',
   patchFileEnds: 'Kein Platz für diesen Treiber: Er braucht {need}, die Datei endet aber schon {left} nach dem DLDI-Header.',
-  patchSecondSignature: 'Hier lässt sich kein Treiber einbinden: Der DLDI-Bereich des ROMs enthielte dann eine zweite DLDI-Signatur, bei {where}.',
+  patchSecondSignature: 'Dieses ROM lässt sich mit diesem Treiber nicht patchen: Sein DLDI-Bereich enthielte sonst bei Offset {where} eine zweite DLDI-Signatur.',
   patchAlready: 'Das ROM enthält „{driver}“ bereits: Es wurde nichts geschrieben.',
   patchedInPlace: 'Bei Offset {where} direkt gepatcht: Das ROM enthält jetzt „{driver}“.',
-  patchedButReads: 'Bei {where} geschrieben, aber das erneute Lesen des ROMs ergibt etwas anderes: „{now}“.',
+  patchedButReads: 'Bei Offset {where} geschrieben, aber das erneute Lesen des ROMs ergibt etwas anderes: „{now}“.',
   patchWas: 'Der bisherige Treiber war „{was}“.',
   patchOffered: 'Eine Kopie von {name} mit „{driver}“ wurde dem Browser zum Herunterladen übergeben; {name} selbst bleibt unverändert. Über den Link können Sie die Kopie erneut speichern.',
   patchOfferedZip: 'Eine Kopie von {name}, dem ROM in {zip}, mit „{driver}“ wurde dem Browser zum Herunterladen übergeben; das ZIP bleibt unverändert. Über den Link können Sie die Kopie erneut speichern.',
