@@ -7,8 +7,8 @@
   manifestDescription: 'Active ou désactive la signature DLDI des ROM homebrew pour Nintendo DS et les ' +
     'patche avec un pilote DLDI, directement dans votre navigateur.',
   intro: 'Active ou désactive la signature DLDI des ROM homebrew pour Nintendo DS, indique le pilote ' +
-    'que contient chacune, et patche un pilote DLDI ou l’extrait. Tout se passe sur cette page\u00a0: ' +
-    'aucune ROM n’est envoyée nulle part.',
+    'que contient chacune, les patche avec un pilote DLDI et en extrait le pilote. Tout se passe sur ' +
+    'cette page\u00a0: aucune ROM n’est envoyée nulle part.',
   language: 'Langue',
   imagesHeading: 'ROM',
   dropOr: 'Déposez des ROM n’importe où sur cette page, ou',
@@ -21,27 +21,27 @@
   clear: 'Vider la liste',
   pickedImages: 'ROM de la liste',
   licence: 'Licence MIT',
-  offlineOnce: 'fonctionne hors ligne une fois chargé',
+  offlineOnce: 'fonctionne hors ligne une fois la page chargée',
   offlineInsecure: 'fonctionne tant que la page est ouverte\u00a0; servie en simple http, elle ne peut ni ' +
-    'être conservée hors ligne ni écrire dans vos fichiers\u00a0: servez-la en https, ou ouvrez-la sur ' +
-    'l’ordinateur qui la sert',
+    'être conservée hors ligne ni écrire dans vos fichiers\u00a0: servez-la en https, ou ouvrez-la à ' +
+    'l’adresse localhost sur l’ordinateur qui la sert',
   offlineNoWorker: 'fonctionne tant que la page est ouverte\u00a0; ce navigateur ne la conserve pas hors ligne',
-  offlineFile: 'ouverte en tant que fichier\u00a0: fonctionne sans réseau tant que ses fichiers sont là',
+  offlineFile: 'page ouverte en tant que fichier\u00a0: fonctionne sans réseau tant que ses fichiers sont conservés',
 
   wayPickDrop: 'Les ROM ouvertes avec «\u00a0{open}\u00a0» ou déposées ici sont modifiées ' +
-    'directement\u00a0: une bascule ne réécrit que les quatre octets de chaque signature, et un patch ' +
-    'avec un pilote que la zone DLDI de la ROM. Pour celles choisies avec «\u00a0{choose}\u00a0», une ' +
-    'copie est proposée, à enregistrer sous le même nom, et le fichier choisi reste intact.',
-  wayPick: 'Les ROM ouvertes avec «\u00a0{open}\u00a0» sont modifiées directement\u00a0: une bascule ne ' +
-    'réécrit que les quatre octets de chaque signature, et un patch avec un pilote que la zone DLDI de ' +
-    'la ROM. Pour celles choisies avec «\u00a0{choose}\u00a0», une copie est proposée, à enregistrer sous ' +
-    'le même nom, et le fichier choisi reste intact.',
-  wayDrop: 'Les ROM déposées ici sont modifiées directement\u00a0: une bascule ne réécrit que les quatre ' +
-    'octets de chaque signature, et un patch avec un pilote que la zone DLDI de la ROM. Pour celles ' +
+    'directement\u00a0: activer ou désactiver ne change que les quatre octets de chaque signature, et ' +
+    'patcher ne change que la zone DLDI de la ROM. Pour celles choisies avec «\u00a0{choose}\u00a0», ' +
+    'une copie est proposée, à enregistrer sous le même nom, et le fichier choisi reste intact.',
+  wayPick: 'Les ROM ouvertes avec «\u00a0{open}\u00a0» sont modifiées directement\u00a0: activer ou ' +
+    'désactiver ne change que les quatre octets de chaque signature, et patcher ne change que la zone ' +
+    'DLDI de la ROM. Pour celles choisies avec «\u00a0{choose}\u00a0», une copie est proposée, à ' +
+    'enregistrer sous le même nom, et le fichier choisi reste intact.',
+  wayDrop: 'Les ROM déposées ici sont modifiées directement\u00a0: activer ou désactiver ne change que ' +
+    'les quatre octets de chaque signature, et patcher ne change que la zone DLDI de la ROM. Pour celles ' +
     'choisies avec «\u00a0{choose}\u00a0», une copie est proposée, à enregistrer sous le même nom, et le ' +
     'fichier choisi reste intact.',
-  wayNone: 'La page ne peut pas écrire dans vos fichiers ici\u00a0: chaque clic propose une copie, à ' +
-    'enregistrer sous le même nom, et le fichier choisi reste intact.',
+  wayNone: 'La page ne peut pas écrire dans vos fichiers ici\u00a0: activer, désactiver ou patcher crée ' +
+    'une copie, à enregistrer sous le même nom, et le fichier choisi reste intact.',
   copiesLinkFolder: 'Enregistrez les copies via le lien de chaque ligne, ou toutes à la fois dans un ' +
     'dossier de votre choix.',
   twoSentences: '{first} {second}',
@@ -58,7 +58,7 @@
   bytes: {one: '{n}\u00a0octet', many: '{n}\u00a0octets', other: '{n}\u00a0octets'},
   sizeMiB: '{bytes} ({mib}\u00a0Mio)',
 
-  notHeader: 'signature trouvée, mais elle ne commence pas un en-tête DLDI',
+  notHeader: 'signature trouvée, mais elle n’est pas le début d’un en-tête DLDI',
   stub: 'aucun pilote intégré (le stub par défaut)',
   driver: 'pilote\u00a0: {name} ({ioType}), {io}',
   driverSlots: 'pilote\u00a0: {name} ({ioType}), {io}, {slots}',
@@ -90,7 +90,7 @@
   notWrittenFailed: 'Rien n’a été écrit\u00a0: le navigateur n’a pas pu écrire le fichier ({reason}) et ' +
     'l’a laissé tel quel.',
   enabledInPlace: 'Signature activée directement dans le fichier, à l’offset {where}.',
-  disabledInPlace: 'Désactivée directement dans le fichier, à {where}.',
+  disabledInPlace: 'Désactivation effectuée directement dans le fichier, à {where}.',
   writtenButEnabled: 'Écriture effectuée, mais à la relecture le fichier est activé.',
   writtenButDisabled: 'Écriture effectuée, mais à la relecture le fichier est désactivé.',
   writtenButNeither: 'Écriture effectuée, mais à la relecture le fichier ne contient aucune signature DLDI, ni activée ni désactivée.',
@@ -130,9 +130,9 @@
   notWrittenUnreadable: 'Rien n’a été écrit\u00a0: le fichier n’a pas pu être lu (il a peut-être été ' +
     'déplacé ou modifié, ou l’accès retiré)\u00a0; choisissez-le à nouveau.',
   readySeveralFolder: {
-    many: 'Une copie désactivée de {name} (les {n} signatures activées désactivées, aux offsets {places}) est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le fichier choisi est toujours activé.',
-    one: 'Une copie désactivée de {name} ({n} signature activée désactivée, aux offsets {places}) est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le fichier choisi est toujours activé.',
-    other: 'Une copie désactivée de {name} (les {n} signatures activées désactivées, aux offsets {places}) est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le fichier choisi est toujours activé.',
+    many: 'Une copie désactivée de {name} (ses {n}\u00a0signatures activées ont toutes été désactivées, aux offsets {places}) est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le fichier choisi est toujours activé.',
+    one: 'Une copie désactivée de {name} ({n}\u00a0signature activée a été désactivée, à l’offset {places}) est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le fichier choisi est toujours activé.',
+    other: 'Une copie désactivée de {name} (ses {n}\u00a0signatures activées ont toutes été désactivées, aux offsets {places}) est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le fichier choisi est toujours activé.',
   },
   notWrittenTooMany: {
     many: 'Rien n’a été écrit\u00a0: la ROM contient plus de signatures activées qu’un seul clic ne peut en modifier (au plus {n}).',
@@ -186,9 +186,9 @@
   offeredDisabledZip: 'Une copie désactivée de {name}, la ROM contenue dans {zip}, a été transmise au navigateur pour téléchargement\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée. Utilisez le lien pour l’enregistrer à nouveau.',
   readyDisabledFolderZip: 'Une copie désactivée de {name}, la ROM contenue dans {zip}, est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée.',
   readySeveralFolderZip: {
-    many: 'Une copie désactivée de {name}, la ROM contenue dans {zip} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}), est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée.',
-    one: 'Une copie désactivée de {name}, la ROM contenue dans {zip} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}), est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée.',
-    other: 'Une copie désactivée de {name}, la ROM contenue dans {zip} (toutes les signatures activées ont été désactivées, {n} au total, aux offsets {places}), est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée.',
+    many: 'Une copie désactivée de {name}, la ROM contenue dans {zip} (ses {n}\u00a0signatures activées ont toutes été désactivées, aux offsets {places}), est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée.',
+    one: 'Une copie désactivée de {name}, la ROM contenue dans {zip} ({n}\u00a0signature activée a été désactivée, à l’offset {places}), est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée.',
+    other: 'Une copie désactivée de {name}, la ROM contenue dans {zip} (ses {n}\u00a0signatures activées ont toutes été désactivées, aux offsets {places}), est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le zip reste intact et la ROM qu’il contient est toujours activée.',
   },
   announce: '{name}\u00a0: {text}',
   statusDriver: '{status}\u00a0; {driver}',
@@ -226,29 +226,29 @@
   putIn: 'Patcher avec {driver}',
   putInAll: 'Patcher toutes les ROM avec {driver}',
   patchDisabled: 'Impossible de patcher cette ROM\u00a0: la signature DLDI à l’offset {where} est désactivée\u00a0; activez-la d’abord.',
-  patchUnaligned: 'Impossible de patcher cette ROM\u00a0: l’en-tête DLDI à l’offset {where} n’est pas à un offset multiple de 4, or les loaders ne le cherchent que là.',
+  patchUnaligned: 'Impossible de patcher cette ROM\u00a0: l’en-tête DLDI à l’offset {where} n’est pas aligné sur 4\u00a0octets, alors que les loaders ne le cherchent qu’à des offsets multiples de 4.',
   patchHeaderCut: 'Impossible de patcher cette ROM\u00a0: le fichier se termine au milieu de l’en-tête DLDI à l’offset {where}.',
-  patchNotHeader: 'Impossible de patcher cette ROM\u00a0: la signature à l’offset {where} ne commence pas un en-tête DLDI de version 1.',
+  patchNotHeader: 'Impossible de patcher cette ROM\u00a0: la signature à l’offset {where} n’est pas le début d’un en-tête DLDI de version 1.',
   driverNoName: 'son nom est vide',
-  driverLongName: 'son nom occupe les 48\u00a0octets, sans zéro final',
-  driverNameNotAscii: 'son nom n’est pas en ASCII imprimable',
-  driverIoType: 'son type d’E/S n’est pas fait de quatre caractères ASCII imprimables',
+  driverLongName: 'son nom occupe les 48\u00a0octets et ne se termine pas par un octet nul',
+  driverNameNotAscii: 'son nom ne contient pas que des caractères ASCII imprimables',
+  driverIoType: 'son type d’E/S ne se compose pas de quatre caractères ASCII imprimables',
   driverSpanLarge: 'avec sa section BSS, il dépasse 16\u00a0Mio, plus que n’importe quel pilote',
   driverSecondSignature: 'il contient une deuxième signature DLDI, à l’offset {where}',
   patchNoRoom: 'Pas assez de place pour ce pilote\u00a0: il lui faut {need} alors que la zone DLDI de la ROM n’a de place que pour {room}.',
   patchFileEnds: 'Pas assez de place pour ce pilote\u00a0: il lui faut {need} alors que le fichier se termine {left} après l’en-tête DLDI.',
-  patchSecondSignature: 'Impossible d’intégrer un pilote\u00a0: la zone DLDI de la ROM contiendrait alors une deuxième signature DLDI, à l’offset {where}.',
+  patchSecondSignature: 'Impossible de patcher cette ROM\u00a0: avec ce pilote, sa zone DLDI contiendrait une deuxième signature DLDI, à l’offset {where}.',
   patchAlready: 'La ROM contient déjà «\u00a0{driver}\u00a0»\u00a0: rien n’a été écrit.',
   patchedInPlace: 'ROM patchée directement dans le fichier, à l’offset {where}\u00a0: elle contient maintenant «\u00a0{driver}\u00a0».',
   patchedButReads: 'Écriture effectuée à l’offset {where}, mais la relecture de la ROM montre autre chose\u00a0: «\u00a0{now}\u00a0».',
   patchWas: 'Le pilote précédent était «\u00a0{was}\u00a0».',
-  patchOffered: 'Une copie de {name} avec «\u00a0{driver}\u00a0» a été transmise au navigateur pour téléchargement\u00a0; {name} lui-même n’est pas modifié. Utilisez le lien pour l’enregistrer à nouveau.',
-  patchOfferedZip: 'Une copie de {name}, la ROM contenue dans {zip}, avec «\u00a0{driver}\u00a0» a été transmise au navigateur pour téléchargement\u00a0; le zip reste intact. Utilisez le lien pour l’enregistrer à nouveau.',
-  patchReadyFolder: 'Une copie de {name} avec «\u00a0{driver}\u00a0» est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; {name} lui-même n’est pas modifié.',
-  patchReadyFolderZip: 'Une copie de {name}, la ROM contenue dans {zip}, avec «\u00a0{driver}\u00a0» est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le zip reste intact.',
+  patchOffered: 'Une copie de {name} patchée avec «\u00a0{driver}\u00a0» a été transmise au navigateur pour téléchargement\u00a0; {name} lui-même n’est pas modifié. Utilisez le lien pour l’enregistrer à nouveau.',
+  patchOfferedZip: 'Une copie de {name}, la ROM contenue dans {zip}, patchée avec «\u00a0{driver}\u00a0», a été transmise au navigateur pour téléchargement\u00a0; le zip reste intact. Utilisez le lien pour l’enregistrer à nouveau.',
+  patchReadyFolder: 'Une copie de {name} patchée avec «\u00a0{driver}\u00a0» est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; {name} lui-même n’est pas modifié.',
+  patchReadyFolderZip: 'Une copie de {name}, la ROM contenue dans {zip}, patchée avec «\u00a0{driver}\u00a0», est prête\u00a0: enregistrez-la avec son lien ou avec «\u00a0{saveAll}\u00a0»\u00a0; le zip reste intact.',
   savePatched: 'Enregistrer la copie patchée',
-  savedPatched: 'La copie avec «\u00a0{driver}\u00a0» a été enregistrée dans {folder}.',
-  savedPatchedAs: 'La copie avec «\u00a0{driver}\u00a0» a été enregistrée dans {folder} sous le nom {saved}, car {name} s’y trouvait déjà.',
+  savedPatched: 'La copie patchée avec «\u00a0{driver}\u00a0» a été enregistrée dans {folder}.',
+  savedPatchedAs: 'La copie patchée avec «\u00a0{driver}\u00a0» a été enregistrée dans {folder} sous le nom {saved}, car {name} s’y trouvait déjà.',
   saveDriver: 'Enregistrer ce pilote (.dldi)',
   takingOut: 'extraction du pilote…',
   takenOut: 'Le pilote «\u00a0{driver}\u00a0» que contient {name} a été transmis au navigateur pour téléchargement, sous le nom {file}.',
