@@ -6,8 +6,8 @@
   title: 'sigflip: attivare o disattivare il DLDI',
   manifestDescription: 'Attiva o disattiva la firma DLDI delle ROM homebrew per Nintendo DS e le patcha ' +
     'con un driver DLDI, direttamente nel browser.',
-  intro: 'Attiva o disattiva la firma DLDI delle ROM homebrew per Nintendo DS, mostra quale driver ' +
-    'contiene ciascuna, e patcha un driver DLDI o lo estrae. Tutto avviene in questa pagina: nessuna ' +
+  intro: 'Attiva o disattiva la firma DLDI delle ROM homebrew per Nintendo DS, mostra il driver ' +
+    'contenuto in ciascuna, le patcha con un driver DLDI ed estrae il driver che contengono. Tutto avviene in questa pagina: nessuna ' +
     'ROM viene inviata altrove.',
   language: 'Lingua',
   imagesHeading: 'ROM',
@@ -23,25 +23,25 @@
   licence: 'Licenza MIT',
   offlineOnce: 'funziona offline dopo il primo caricamento',
   offlineInsecure: 'funziona finché la pagina è aperta; servita in semplice http, non può essere ' +
-    'conservata per l’uso offline né scrivere nei tuoi file: servila in https, oppure aprila sul computer ' +
-    'che la serve',
+    'conservata per l’uso offline né scrivere nei tuoi file: servila in https, oppure aprila ' +
+    'all’indirizzo localhost sul computer che la serve',
   offlineNoWorker: 'funziona finché la pagina è aperta; questo browser non la conserva per l’uso offline',
   offlineFile: 'aperta come file: funziona senza rete finché i suoi file restano al loro posto',
 
   wayPickDrop: 'Le ROM aperte con «{open}» o trascinate qui vengono modificate direttamente nel file: ' +
-    'un cambio di stato riscrive solo i quattro byte di ciascuna firma, una patch con un driver solo ' +
-    'l’area DLDI della ROM. Per le ROM scelte con «{choose}» viene preparata una copia da salvare con ' +
+    'attivarle o disattivarle cambia solo i quattro byte di ciascuna firma, e patcharle solo la loro ' +
+    'area DLDI. Per le ROM scelte con «{choose}» viene preparata una copia da salvare con ' +
     'lo stesso nome, e il file scelto non viene toccato.',
-  wayPick: 'Le ROM aperte con «{open}» vengono modificate direttamente nel file: un cambio di stato ' +
-    'riscrive solo i quattro byte di ciascuna firma, una patch con un driver solo l’area DLDI della ROM. ' +
+  wayPick: 'Le ROM aperte con «{open}» vengono modificate direttamente nel file: attivarle o ' +
+    'disattivarle cambia solo i quattro byte di ciascuna firma, e patcharle solo la loro area DLDI. ' +
     'Per le ROM scelte con «{choose}» viene preparata una copia da salvare con lo stesso nome, e il file ' +
     'scelto non viene toccato.',
-  wayDrop: 'Le ROM trascinate qui vengono modificate direttamente nel file: un cambio di stato riscrive ' +
-    'solo i quattro byte di ciascuna firma, una patch con un driver solo l’area DLDI della ROM. Per le ' +
+  wayDrop: 'Le ROM trascinate qui vengono modificate direttamente nel file: attivarle o disattivarle ' +
+    'cambia solo i quattro byte di ciascuna firma, e patcharle solo la loro area DLDI. Per le ' +
     'ROM scelte con «{choose}» viene preparata una copia da salvare con lo stesso nome, e il file scelto ' +
     'non viene toccato.',
-  wayNone: 'Qui la pagina non può scrivere nei tuoi file: ogni clic prepara una copia da salvare con lo ' +
-    'stesso nome, e il file scelto non viene toccato.',
+  wayNone: 'Qui la pagina non può scrivere nei tuoi file: attivando, disattivando o patchando una ' +
+    'ROM se ne prepara una copia da salvare con lo stesso nome, e il file scelto non viene toccato.',
   copiesLinkFolder: 'Salva le copie dal link di ogni riga, oppure tutte insieme in una cartella a tua scelta.',
   twoSentences: '{first} {second}',
 
@@ -117,7 +117,7 @@
   listEmpty: 'L’elenco è vuoto.',
   coreNoWasm: 'Questo browser non supporta WebAssembly, che serve a questa pagina per leggere le ROM.',
   coreFailed: 'Questo browser non è riuscito ad avviare il lettore di ROM della pagina (il suo modulo WebAssembly è stato bloccato o non si è caricato).',
-  coreBrowsers: 'Qui non si possono scegliere ROM. La pagina funziona nelle versioni attuali di Firefox, Chrome ed Edge, e in Safari 14 o successivo su iPhone, iPad e Mac. In alternativa, usa sigflip da riga di comando.',
+  coreBrowsers: 'Qui non si possono scegliere ROM. La pagina funziona nelle versioni attuali di Firefox, Chrome ed Edge, e in Safari 14 o versioni successive su iPhone, iPad e Mac. In alternativa, usa sigflip da riga di comando.',
   coreRow: 'non letta: questo browser non può eseguire il lettore di ROM della pagina (vedi la nota sopra)',
   findingAll: 'ricerca di tutte le firme attivate…',
   notWrittenUnreadable: 'Scrittura non eseguita: impossibile leggere il file (forse è stato spostato o modificato, oppure l’accesso è stato revocato); sceglilo di nuovo.',
@@ -200,28 +200,28 @@
   driverNoHeader: 'non inizia con un header DLDI',
   driverVersion: 'la sua versione DLDI non è 1',
   driverSectionOrder: 'la sua sezione {section} finisce prima di iniziare',
-  driverSectionOutside: 'la sua sezione {section} non rientra nella dimensione dichiarata del driver ({size})',
+  driverSectionOutside: 'la sua sezione {section} va oltre la dimensione dichiarata del driver ({size})',
   driverTiny: 'i suoi dati sono più corti del suo stesso header',
   driverBssOverlap: 'la sua sezione BSS si sovrappone ai dati',
   driverCut: 'il file è più corto dei dati del driver',
   putIn: 'Patcha con {driver}',
   putInAll: 'Patcha tutte con {driver}',
   patchDisabled: 'Impossibile patchare questa ROM: la firma DLDI all’offset {where} è disattivata; attivala prima.',
-  patchUnaligned: 'Impossibile patchare questa ROM: l’header DLDI all’offset {where} non è allineato a un multiplo di 4, e i loader lo cercano solo lì.',
+  patchUnaligned: 'Impossibile patchare questa ROM: l’header DLDI all’offset {where} non è allineato a 4\u00a0byte, e i loader lo cercano solo a offset multipli di 4.',
   patchHeaderCut: 'Impossibile patchare questa ROM: il file finisce a metà dell’header DLDI all’offset {where}.',
   patchNotHeader: 'Impossibile patchare questa ROM: la firma all’offset {where} non è l’inizio di un header DLDI di versione 1.',
   patchNoRoom: 'Non c’è spazio per questo driver: richiede {need}, ma l’area DLDI della ROM ha spazio solo per {room}.',
   patchFileEnds: 'Non c’è spazio per questo driver: richiede {need}, ma il file finisce già {left} dopo l’header DLDI.',
-  driverNoName: 'il suo nome è vuoto',
-  driverLongName: 'il suo nome occupa tutti i 48 byte, senza uno zero finale',
-  driverNameNotAscii: 'il suo nome non è ASCII stampabile',
-  driverIoType: 'il suo tipo di I/O non è di quattro caratteri ASCII stampabili',
-  driverSpanLarge: 'con la sua sezione BSS supera i 16\u00a0MiB, più di qualsiasi driver',
+  driverNoName: 'il nome è vuoto',
+  driverLongName: 'il nome occupa tutti i 48\u00a0byte e non termina con un carattere nullo',
+  driverNameNotAscii: 'il nome non è composto solo da caratteri ASCII stampabili',
+  driverIoType: 'il tipo di I/O non è composto da quattro caratteri ASCII stampabili',
+  driverSpanLarge: 'contando la sezione BSS, supera i 16\u00a0MiB, più di qualsiasi driver',
   driverSecondSignature: 'contiene una seconda firma DLDI, all’offset {where}',
-  patchSecondSignature: 'Impossibile applicare un driver: l’area DLDI della ROM conterrebbe una seconda firma DLDI, all’offset {where}.',
+  patchSecondSignature: 'Impossibile patchare questa ROM: con questo driver, la sua area DLDI conterrebbe una seconda firma DLDI, all’offset {where}.',
   patchAlready: 'La ROM contiene già «{driver}»: non è stato scritto nulla.',
   patchedInPlace: 'ROM patchata direttamente nel file, all’offset {where}: ora contiene «{driver}».',
-  patchedButReads: 'Scritto all’offset {where}, ma rileggendo la ROM risulta altro: «{now}».',
+  patchedButReads: 'Scrittura eseguita all’offset {where}, ma rileggendo la ROM risulta qualcos’altro: «{now}».',
   patchWas: 'Il driver precedente era «{was}».',
   patchOffered: 'Una copia di {name} con «{driver}» è stata passata al browser per il download; il file {name} resta invariato. Usa il link per salvarla di nuovo.',
   patchOfferedZip: 'Una copia di {name}, la ROM contenuta in {zip}, con «{driver}» è stata passata al browser per il download; lo zip resta invariato. Usa il link per salvarla di nuovo.',
