@@ -7,8 +7,8 @@
   manifestDescription: 'Ativa ou desativa a assinatura DLDI de ROMs homebrew do Nintendo DS e as patcheia ' +
     'com um driver DLDI, direto no navegador.',
   intro: 'Ativa ou desativa a assinatura DLDI de ROMs homebrew do Nintendo DS, mostra qual driver ' +
-    'cada uma traz e patcheia um driver DLDI ou o extrai. Tudo acontece nesta página: nenhuma ROM é ' +
-    'enviada para lugar nenhum.',
+    'cada uma traz, patcheia as ROMs com um driver DLDI e extrai o driver que elas trazem. Tudo ' +
+    'acontece nesta página: nenhuma ROM é enviada para lugar nenhum.',
   language: 'Idioma',
   imagesHeading: 'ROMs',
   dropOr: 'Arraste ROMs para qualquer lugar desta página ou use os botões:',
@@ -23,8 +23,8 @@
   licence: 'Licença MIT',
   offlineOnce: 'funciona offline depois de carregada',
   offlineInsecure: 'funciona enquanto a página estiver aberta; servida por http simples, ela não pode ser ' +
-    'guardada para uso offline nem gravar nos seus arquivos: sirva-a por https ou abra-a no computador ' +
-    'que a serve',
+    'guardada para uso offline nem gravar nos seus arquivos: sirva-a por https ou, no computador ' +
+    'que a serve, abra-a pelo endereço localhost',
   offlineNoWorker: 'funciona enquanto a página estiver aberta; este navegador não a guarda para uso offline',
   offlineFile: 'aberta como arquivo: funciona sem rede enquanto os arquivos dela estiverem no lugar',
 
@@ -40,8 +40,8 @@
     'os quatro bytes de cada assinatura, e patchear com um driver, só a área DLDI da ROM. Para as ' +
     'escolhidas com “{choose}”, é gerada uma cópia para salvar com o mesmo nome, e o arquivo escolhido ' +
     'fica como está.',
-  wayNone: 'Aqui a página não consegue gravar nos seus arquivos: cada clique gera uma cópia para salvar ' +
-    'com o mesmo nome, e o arquivo escolhido fica como está.',
+  wayNone: 'Aqui a página não consegue gravar nos seus arquivos: ativar, desativar ou patchear gera uma ' +
+    'cópia para salvar com o mesmo nome, e o arquivo escolhido fica como está.',
   copiesLinkFolder: 'Salve as cópias pelo link de cada linha, ou todas de uma vez em uma pasta que você ' +
     'escolher.',
   twoSentences: '{first} {second}',
@@ -53,13 +53,13 @@
   emptyFile: 'arquivo vazio',
   neither: 'sem assinatura DLDI, nem ativada nem desativada: nada para ativar ou desativar',
   unreadable: 'não foi possível ler o arquivo (talvez ele tenha sido movido ou alterado, ou o acesso a ' +
-    'ele tenha sido retirado); escolha-o de novo',
+    'ele tenha sido revogado); escolha-o de novo',
   noMemory: 'memória insuficiente para ler a ROM',
   bytes: {'=0': '{n} bytes', one: '{n} byte', many: '{n} de bytes', other: '{n} bytes'},
   sizeMiB: '{bytes} ({mib}\u00a0MiB)',
 
-  notHeader: 'assinatura encontrada, mas ela não inicia um cabeçalho DLDI',
-  stub: 'nenhum driver aplicado (o stub padrão)',
+  notHeader: 'assinatura encontrada, mas ela não é o início de um cabeçalho DLDI',
+  stub: 'nenhum driver patcheado (o stub padrão)',
   driver: 'driver: {name} ({ioType}), {io}',
   driverSlots: 'driver: {name} ({ioType}), {io}, {slots}',
   readsWrites: 'lê e grava',
@@ -90,7 +90,7 @@
   notWrittenChanged: 'Nada foi gravado: a ROM mudou desde que foi lida.',
   notWrittenFailed: 'Nada foi gravado: o navegador não conseguiu gravar o arquivo ({reason}) e o deixou ' +
     'como estava.',
-  enabledInPlace: 'Assinatura ativada no próprio arquivo, em {where}.',
+  enabledInPlace: 'Ativada no próprio arquivo, em {where}.',
   disabledInPlace: 'Desativada no próprio arquivo, em {where}.',
   writtenButEnabled: 'Gravado, mas ao ler o arquivo de novo ele aparece ativado.',
   writtenButDisabled: 'Gravado, mas ao ler o arquivo de novo ele aparece desativado.',
@@ -99,7 +99,7 @@
   makingCopy: 'gerando a cópia…',
   noCopyChanged: 'Nenhuma cópia gerada: a ROM mudou desde que foi lida.',
   noCopyUnreadable: 'Nenhuma cópia gerada: não foi possível ler o arquivo (talvez ele tenha sido movido ' +
-    'ou alterado, ou o acesso a ele tenha sido retirado); escolha-o de novo.',
+    'ou alterado, ou o acesso a ele tenha sido revogado); escolha-o de novo.',
   offeredEnabled: 'Uma cópia ativada de {name} foi entregue ao navegador para download; o arquivo ' +
     'escolhido continua desativado. Use o link para salvá-la de novo.',
   offeredDisabled: 'Uma cópia desativada de {name} foi entregue ao navegador para download; o arquivo ' +
@@ -125,11 +125,11 @@
   coreRow: 'não lida: este navegador não consegue executar o leitor de ROMs da página (veja o aviso acima)',
   findingAll: 'procurando todas as assinaturas ativadas…',
   notWrittenUnreadable: 'Nada foi gravado: não foi possível ler o arquivo (talvez ele tenha sido movido ' +
-    'ou alterado, ou o acesso a ele tenha sido retirado); escolha-o de novo.',
+    'ou alterado, ou o acesso a ele tenha sido revogado); escolha-o de novo.',
   readySeveralFolder: {
-    many: 'Uma cópia desativada de {name} (as {n} de assinaturas ativadas desativadas, em {places}) está pronta: salve-a pelo link ou com “{saveAll}”; o arquivo escolhido continua ativado.',
-    one: 'Uma cópia desativada de {name} ({n} assinatura ativada desativada, em {places}) está pronta: salve-a pelo link ou com “{saveAll}”; o arquivo escolhido continua ativado.',
-    other: 'Uma cópia desativada de {name} (as {n} assinaturas ativadas desativadas, em {places}) está pronta: salve-a pelo link ou com “{saveAll}”; o arquivo escolhido continua ativado.',
+    many: 'Uma cópia desativada de {name} (todas as {n} de assinaturas ativadas, em {places}, foram desativadas) está pronta: salve-a pelo link ou com “{saveAll}”; o arquivo escolhido continua ativado.',
+    one: 'Uma cópia desativada de {name} ({n} assinatura ativada, em {places}, foi desativada) está pronta: salve-a pelo link ou com “{saveAll}”; o arquivo escolhido continua ativado.',
+    other: 'Uma cópia desativada de {name} (todas as {n} assinaturas ativadas, em {places}, foram desativadas) está pronta: salve-a pelo link ou com “{saveAll}”; o arquivo escolhido continua ativado.',
   },
   notWrittenTooMany: {
     many: 'Nada foi gravado: a ROM tem assinaturas ativadas demais para um clique só (mais de {n}).',
@@ -177,9 +177,9 @@
   offeredDisabledZip: 'Uma cópia desativada de {name}, a ROM dentro de {zip}, foi entregue ao navegador para download; o zip não foi alterado e a ROM nele continua ativada. Use o link para salvá-la de novo.',
   readyDisabledFolderZip: 'Uma cópia desativada de {name}, a ROM dentro de {zip}, está pronta: salve-a pelo link ou com “{saveAll}”; o zip não foi alterado e a ROM nele continua ativada.',
   readySeveralFolderZip: {
-    many: 'Uma cópia desativada de {name}, a ROM dentro de {zip} (as {n} de assinaturas ativadas desativadas, em {places}), está pronta: salve-a pelo link ou com “{saveAll}”; o zip não foi alterado e a ROM nele continua ativada.',
-    one: 'Uma cópia desativada de {name}, a ROM dentro de {zip} ({n} assinatura ativada desativada, em {places}), está pronta: salve-a pelo link ou com “{saveAll}”; o zip não foi alterado e a ROM nele continua ativada.',
-    other: 'Uma cópia desativada de {name}, a ROM dentro de {zip} (as {n} assinaturas ativadas desativadas, em {places}), está pronta: salve-a pelo link ou com “{saveAll}”; o zip não foi alterado e a ROM nele continua ativada.',
+    many: 'Uma cópia desativada de {name}, a ROM dentro de {zip} (todas as {n} de assinaturas ativadas, em {places}, foram desativadas), está pronta: salve-a pelo link ou com “{saveAll}”; o zip não foi alterado e a ROM nele continua ativada.',
+    one: 'Uma cópia desativada de {name}, a ROM dentro de {zip} ({n} assinatura ativada, em {places}, foi desativada), está pronta: salve-a pelo link ou com “{saveAll}”; o zip não foi alterado e a ROM nele continua ativada.',
+    other: 'Uma cópia desativada de {name}, a ROM dentro de {zip} (todas as {n} assinaturas ativadas, em {places}, foram desativadas), está pronta: salve-a pelo link ou com “{saveAll}”; o zip não foi alterado e a ROM nele continua ativada.',
   },
   announce: '{name}: {text}',
   statusDriver: '{status}; {driver}',
@@ -206,7 +206,7 @@
   readingDriver: 'lendo o driver…',
   driverChosen: '{file} — {driver}. O driver precisa de {size} na área DLDI de uma ROM.',
   notDriver: '{name} não é um driver DLDI: {reason}.',
-  driverNotRead: 'Não foi possível ler {name}: talvez ele tenha sido movido ou alterado, ou o acesso a ele tenha sido retirado; escolha-o de novo.',
+  driverNotRead: 'Não foi possível ler {name}: talvez ele tenha sido movido ou alterado, ou o acesso a ele tenha sido revogado; escolha-o de novo.',
   driverLarge: 'ele tem mais de 16\u00a0MiB, mais do que qualquer driver',
   driverShort: 'ele é menor que um cabeçalho DLDI',
   driverNoHeader: 'ele não começa com um cabeçalho DLDI',
@@ -219,20 +219,20 @@
   putIn: 'Patchear com {driver}',
   putInAll: 'Patchear todas com {driver}',
   patchDisabled: 'Não é possível patchear esta ROM: a assinatura DLDI em {where} está desativada; ative-a primeiro.',
-  patchUnaligned: 'Não é possível patchear esta ROM: o cabeçalho DLDI em {where} não está num offset múltiplo de 4, os únicos que os loaders verificam.',
+  patchUnaligned: 'Não é possível patchear esta ROM: o cabeçalho DLDI em {where} não está alinhado a 4 bytes, e os loaders só o procuram em offsets múltiplos de 4.',
   patchHeaderCut: 'Não é possível patchear esta ROM: o arquivo termina dentro do cabeçalho DLDI em {where}.',
-  patchNotHeader: 'Não é possível patchear esta ROM: a assinatura em {where} não inicia um cabeçalho DLDI de versão 1.',
+  patchNotHeader: 'Não é possível patchear esta ROM: a assinatura em {where} não é o início de um cabeçalho DLDI versão 1.',
   patchNoRoom: 'Sem espaço para este driver: ele precisa de {need}, mas a área DLDI da ROM só tem espaço para {room}.',
   patchFileEnds: 'Sem espaço para este driver: ele precisa de {need}, mas o arquivo termina {left} depois do cabeçalho DLDI.',
-  driverNoName: 'o nome dele está vazio',
-  driverLongName: 'o nome dele ocupa todos os 48 bytes, sem um zero no final',
-  driverNameNotAscii: 'o nome dele não é ASCII imprimível',
-  driverIoType: 'o tipo de E/S dele não são quatro caracteres ASCII imprimíveis',
-  driverSpanLarge: 'com a seção BSS ele ocupa mais de 16\u00a0MiB, é maior que qualquer driver',
+  driverNoName: 'o nome do driver está vazio',
+  driverLongName: 'o nome do driver ocupa todos os 48 bytes, sem o byte nulo no final',
+  driverNameNotAscii: 'o nome do driver tem caracteres fora do ASCII imprimível',
+  driverIoType: 'o tipo de E/S do driver não é formado por quatro caracteres ASCII imprimíveis',
+  driverSpanLarge: 'com a seção BSS, ele ocupa mais de 16\u00a0MiB, mais do que qualquer driver',
   driverSecondSignature: 'ele contém uma segunda assinatura DLDI, em {where}',
-  patchSecondSignature: 'Não é possível aplicar um driver: a área DLDI da ROM passaria a ter uma segunda assinatura DLDI, em {where}.',
+  patchSecondSignature: 'Não é possível patchear esta ROM: com este driver, a área DLDI passaria a ter uma segunda assinatura DLDI, em {where}.',
   patchAlready: 'A ROM já traz “{driver}”: nada foi gravado.',
-  patchedInPlace: 'Patcheado no próprio arquivo, em {where}: a ROM agora traz “{driver}”.',
+  patchedInPlace: 'Patcheada no próprio arquivo, em {where}: a ROM agora traz “{driver}”.',
   patchedButReads: 'Gravado em {where}, mas ao ler a ROM de novo aparece outra coisa: “{now}”.',
   patchWas: 'O driver anterior era “{was}”.',
   patchOffered: 'Uma cópia de {name} com “{driver}” foi entregue ao navegador para download; o próprio {name} não foi alterado. Use o link para salvá-la de novo.',
@@ -248,7 +248,7 @@
   takeOutNot: 'Não é possível extrair o driver: a área DLDI não contém um driver válido ({reason}).',
   takeOutCut: 'Não é possível extrair o driver: o arquivo termina antes do fim dos dados do driver.',
   takeOutChanged: 'Não é possível extrair o driver: a ROM mudou desde que foi lida.',
-  takeOutUnreadable: 'Não é possível extrair o driver: o arquivo não pôde ser lido (talvez ele tenha sido movido ou alterado, ou o acesso a ele tenha sido retirado); escolha-o de novo.',
+  takeOutUnreadable: 'Não é possível extrair o driver: o arquivo não pôde ser lido (talvez ele tenha sido movido ou alterado, ou o acesso a ele tenha sido revogado); escolha-o de novo.',
   // Sizes, every enabled signature, and going back from a copy.
   sizeGiB: '{bytes} ({gib}\u00a0GiB)',
   statusEnabledSeveral: {
@@ -277,21 +277,21 @@
     other: '{found}; {n} outros arquivos ignorados',
   },
   folderReading: 'lendo a pasta…',
-  folderUnreadable: 'não foi possível ler a pasta: talvez ela tenha sido movida, ou o acesso a ela tenha sido retirado; arraste-a de novo',
+  folderUnreadable: 'não foi possível ler a pasta: talvez ela tenha sido movida, ou o acesso a ela tenha sido revogado; arraste-a de novo',
   // All copies as one zip (bundle.js), where the browser cannot write into a folder.
   copiesLinkZip: 'Salve as cópias pelo link de cada linha, ou todas de uma vez em um único zip.',
   saveZip: 'Salvar todas as cópias em um único zip',
   zipFileName: 'cópias do sigflip.zip',
   zipMaking: 'juntando as cópias em um único zip…',
   zipOffered: {
-    '=0': '{n} cópias foram entregues ao navegador para download em um único zip, “{file}”; use o link para salvá-lo de novo.',
-    many: '{n} de cópias foram entregues ao navegador para download em um único zip, “{file}”; use o link para salvá-lo de novo.',
-    one: '{n} cópia foi entregue ao navegador para download em um zip, “{file}”; use o link para salvá-lo de novo.',
-    other: '{n} cópias foram entregues ao navegador para download em um único zip, “{file}”; use o link para salvá-lo de novo.',
+    '=0': '{n} cópias foram entregues ao navegador para download em um único zip, “{file}”. Use o link para salvá-lo de novo.',
+    many: '{n} de cópias foram entregues ao navegador para download em um único zip, “{file}”. Use o link para salvá-lo de novo.',
+    one: '{n} cópia foi entregue ao navegador para download em um zip, “{file}”. Use o link para salvá-lo de novo.',
+    other: '{n} cópias foram entregues ao navegador para download em um único zip, “{file}”. Use o link para salvá-lo de novo.',
   },
   // Follows zipOffered where two copies had one name; {list} of zipRenamedOne.
   zipRenamed: 'As cópias com o mesmo nome foram numeradas no zip: {list}.',
   zipRenamedOne: '{name} como {saved}',
   zipLink: 'Salvar o zip',
-  zipNotMade: 'Nenhum zip gerado: não foi possível ler a cópia de {name} (talvez o arquivo escolhido tenha sido movido ou alterado, ou o acesso a ele tenha sido retirado); escolha o arquivo de novo.',
+  zipNotMade: 'Nenhum zip gerado: não foi possível ler a cópia de {name} (talvez o arquivo escolhido tenha sido movido ou alterado, ou o acesso a ele tenha sido revogado); escolha o arquivo de novo.',
 };
