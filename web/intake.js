@@ -6,8 +6,8 @@
 // folder its rows (folder.js); none is taken while the reader cannot start.
 'use strict';
 
-// Started by app.js with the reader's problem (null while there is none)
-// and the list's ways to add rows.
+// Started by app.js with a function that gives the reader's problem (null
+// while there is none) and the list's ways to add rows.
 function startIntake(page) {
   const {coreProblem, canDrop, addFile, newRow, failRow, folders} = page;
   const $ = (id) => document.getElementById(id);
