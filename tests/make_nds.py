@@ -9,7 +9,8 @@
 #   banner: null, or {version (1, 2, 3, 0x103), titles: {ja, en, fr, de, it,
 #     es, zh, ko: text, lines split by "\n"}, bad: [parts whose CRC is made
 #     wrong: base, zh, ko, animated], length (bytes of it written), sequence:
-#     [animated tokens]}
+#     [animated tokens], icon: {bitmap, palette}: hex of the static icon's
+#     512 and 32 bytes in place of the pattern below, for the page's picture}
 #   size (the file's; default the banner's end), plants: [[offset, hex]]
 # The static icon is the pattern the tests check: the colour of pixel (x, y)
 # of bitmap `seed` is (5x + 3y + seed + xy // 7) % 16 of PALETTE shifted by
@@ -58,8 +59,9 @@ def banner(layout):
     version = layout.get('version', 1)
     b = bytearray(LENGTHS.get(version, 0xA40))
     struct.pack_into('<H', b, 0, version)
-    b[0x20:0x220] = bitmap(0)
-    b[0x220:0x240] = palette(0)
+    icon = layout.get('icon')
+    b[0x20:0x220] = bytes.fromhex(icon['bitmap']) if icon else bitmap(0)
+    b[0x220:0x240] = bytes.fromhex(icon['palette']) if icon else palette(0)
     for slot, language in enumerate(LANGUAGES):
         text = layout.get('titles', {}).get(language, '')
         units = text.encode('utf-16-le')[:256]

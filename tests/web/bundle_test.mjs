@@ -21,11 +21,13 @@ function check(name, want, got) {
   }
 }
 
-// The page's zip.js (for its CRC-32) and bundle.js share one global there.
+// The page's zip reader (zip-check.js's CRC-32, with the scripts it builds
+// on) and bundle.js share one global there.
 const context = vm.createContext({TextEncoder, TextDecoder, Blob});
 context.self = context;
 const {sigflipZip, sigflipBundle} = vm.runInContext(
-  ['web/zip.js', 'web/bundle.js'].map((f) => fs.readFileSync(path.join(root, f), 'utf8')).join('\n') +
+  ['web/zip.js', 'web/zip-inflate.js', 'web/zip-check.js', 'web/bundle.js']
+    .map((f) => fs.readFileSync(path.join(root, f), 'utf8')).join('\n') +
   '\n({sigflipZip, sigflipBundle})', context, {filename: 'bundle.js'});
 const {crc32} = sigflipZip;
 

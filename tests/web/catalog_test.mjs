@@ -145,7 +145,7 @@ for (const tag of tags) {
 // Every catalog goes wherever the page's files are listed: a file left out
 // of one would be missing from the page, the zip or the offline copy.
 const read = (name) => fs.readFileSync(path.join(root, name), 'utf8');
-const scripts = [...read('web/index.html').matchAll(/<script src="lang\/([^"]+)\.js"><\/script>/g)]
+const scripts = [...read('web/index.html').matchAll(/<script src="lang\/([^"]+)\.js"( defer)?><\/script>/g)]
   .map((m) => m[1]);
 check('index.html loads every catalog', tags, scripts);
 check('index.html loads the catalogs before i18n.js, and it before app.js', true,

@@ -23,7 +23,15 @@ export default async function (b, t) {
     const replacement = want.state === 'enabled' ? DISABLED.subarray(0, 4) : ENABLED.subarray(0, 4);
     const link = `#files li a.save[download="${name.replace(/"/g, '\\"')}"]`;
     if (!b.can.downloads) {
-      if (selector) await b.click(selector);
+      // The click only starts the copy: its link is read once the row has
+      // offered it and is no longer busy.
+      if (selector) {
+        await b.click(selector);
+        await b.waitFor((sel) => {
+          const a = document.querySelector(sel);
+          return a !== null && !a.closest('li').querySelector('button.remove').disabled;
+        }, 60000, link);
+      }
       t.check(`${label}: ${name} read from its link is the toggled image`, 'same',
         await b.compareCopy(link, want.path, want.offset, replacement));
       return;

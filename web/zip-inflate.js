@@ -1,0 +1,262 @@
+// SPDX-License-Identifier: MIT
+// A zip entry's bytes as they are stored, and inflated: by the browser's
+// own DecompressionStream or, where it has none (Safari before 16.4), by
+// fflate, which the build puts beside the page as fflate.js and which loads
+// the first time a zip needs it. Each way gives {read, cancel}, as a
+// stream's reader has them. Finding the entry is zip.js's; checking what
+// comes out (sizes, CRC-32) is zip-check.js's.
+'use strict';
+
+const sigflipInflate = (() => {
+  const {zipError} = sigflipZip;
+  // Compressed bytes go into the inflater in pieces this large: deflate
+  // expands a piece at most about 1032 times, so one piece can never give
+  // more than some 66 MB before the size check sees it.
+  const PIECE = 64 * 1024;
+  // fflate gives at once all that a piece inflates to, in one buffer that
+  // grows by doubling: smaller pieces keep a bomb's one step under some
+  // 17 MB (34 MB with the doubling) at about the same speed.
+  const LIBRARY_PIECE = 16 * 1024;
+  const LIBRARY = 'fflate.js';
+
+  // Asked at each zip opened, not once, so that a test can take the
+  // browser's inflater away after load.
+  function inflatesNatively() {
+    try {
+      new DecompressionStream('deflate-raw');
+      return true;
+    } catch (error) {
+      return false;
+    }
+  }
+
+  // fflate, loaded the first time a zip needs it: into a Worker by
+  // importScripts, onto the page by a script element (which works opened as
+  // a file, where a Worker cannot start). Resolves to null when it cannot be
+  // loaded.
+  let library = null;
+  function loadLibrary() {
+    const loaded = () => (typeof fflate === 'object' && fflate !== null &&
+      typeof fflate.Inflate === 'function' ? fflate : null);
+    if (library === null) {
+      library = new Promise((resolve) => {
+        if (loaded()) {
+          resolve(loaded());
+        } else if (typeof document === 'undefined') {
+          try {
+            importScripts(LIBRARY);
+          } catch (error) {
+            // Said on the row, as a file of the page that did not load.
+          }
+          resolve(loaded());
+        } else {
+          const script = document.createElement('script');
+          script.src = LIBRARY;
+          script.onload = () => resolve(loaded());
+          script.onerror = () => resolve(null);
+          document.head.append(script);
+        }
+      });
+    }
+    return library;
+  }
+
+  // How deflated entries are inflated here: 'native' (the browser's own),
+  // 'fflate', or null where neither can be had.
+  async function inflaterHere() {
+    if (inflatesNatively()) return 'native';
+    return (await loadLibrary()) ? 'fflate' : null;
+  }
+
+  // An entry inflates the way the zip's opener chose, where this thread can;
+  // else the way this thread has.
+  async function inflaterFor(entry) {
+    if (entry.inflater !== 'fflate' && inflatesNatively()) return 'native';
+    return (await loadLibrary()) ? 'fflate' : null;
+  }
+
+  // Streams in use, held here: a stream's reader that only its pending read
+  // refers to can be collected, and the read then never ends.
+  const inUse = new Set();
+
+  // Where a File's stream has no BYOB reader (WebKit), its default reader is
+  // 3.5 times slower than slice().arrayBuffer(), and past 4 GiB it fails:
+  // there the bytes are read as 16 MiB slices, one ahead. Elsewhere the
+  // stream is as fast and reuses its memory.
+  const streamsWell = (() => {
+    try {
+      new Blob([]).stream().getReader({mode: 'byob'}).releaseLock();
+      return true;
+    } catch (error) {
+      return false;
+    }
+  })();
+  const SLICE = 16 * 1024 * 1024;
+
+  // Bytes [start, end) of the file: {read, cancel} as a reader has them.
+  function bytesOf(file, start, end) {
+    if (streamsWell) {
+      const raw = file.slice(start, end).stream();
+      const reader = raw.getReader();
+      const held = {raw, reader};
+      inUse.add(held);
+      return {
+        read: () => reader.read().then((read) => {
+          if (read.done) inUse.delete(held);
+          return read;
+        }),
+        cancel: () => {
+          inUse.delete(held);
+          reader.cancel().catch(() => {});
+        },
+      };
+    }
+    let at = start;
+    const next = () => {
+      if (at >= end) return null;
+      const from = at;
+      at = Math.min(at + SLICE, end);
+      const wanted = at - from;
+      return file.slice(from, at).arrayBuffer().then((buffer) => {
+        if (buffer.byteLength !== wanted) throw Object.assign(new Error('short read'), {name: 'NotReadableError'});
+        return new Uint8Array(buffer);
+      });
+    };
+    let ahead = next();
+    return {
+      async read() {
+        if (ahead === null) return {done: true, value: undefined};
+        const value = await ahead;
+        ahead = next();
+        return {done: false, value};
+      },
+      cancel() {
+        if (ahead) ahead.catch(() => {});
+        ahead = null;
+        at = end;
+      },
+    };
+  }
+
+  // The entry's bytes inflated on this thread: {read, cancel} as a reader
+  // has them. Compressed bytes go into the inflater a piece at a time, as
+  // fast as it takes them; what it gives is read as it comes.
+  function inflateHere(file, start, entry) {
+    const source = bytesOf(file, start, start + entry.compressed);
+    const inflate = new DecompressionStream('deflate-raw');
+    const writer = inflate.writable.getWriter();
+    const out = inflate.readable.getReader();
+    const held = {source, inflate, out};
+    inUse.add(held);
+    (async () => {
+      try {
+        for (;;) {
+          const {value, done} = await source.read();
+          if (done) break;
+          for (let at = 0; at < value.length; at += PIECE) {
+            await writer.ready;
+            writer.write(value.subarray(at, at + PIECE)).catch(() => {});
+          }
+        }
+        await writer.close();
+      } catch (error) {
+        writer.abort(error).catch(() => {});
+      }
+    })();
+    return {
+      async read() {
+        try {
+          const read = await out.read();
+          if (read.done) inUse.delete(held);
+          return read;
+        } catch (error) {
+          inUse.delete(held);
+          source.cancel();
+          // A file that can no longer be read is that, not a corrupt zip.
+          throw error && error.name === 'NotReadableError' ? error : zipError('data');
+        }
+      },
+      cancel() {
+        inUse.delete(held);
+        source.cancel();
+        out.cancel().catch(() => {});
+      },
+    };
+  }
+
+  // Lets the thread go: fflate inflates synchronously, and on the page (a
+  // page opened as a file reads on itself) a long run of it would hold the
+  // page. A message, not a timer, as timers wait at least 4 ms once nested.
+  function breathe() {
+    return new Promise((resolve) => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => {
+        channel.port1.close();
+        resolve();
+      };
+      channel.port2.postMessage(null);
+    });
+  }
+
+  // The entry's bytes inflated by fflate: {read, cancel} as inflateHere
+  // gives them. Each read pushes pieces of compressed bytes until the
+  // inflater gives something, so no more is inflated than is read, and the
+  // reader's size check stops a bomb within a piece of it.
+  function inflateByLibrary(file, start, entry) {
+    const source = bytesOf(file, start, start + entry.compressed);
+    const out = [];
+    const inflate = new fflate.Inflate((chunk) => {
+      if (chunk.length > 0) out.push(chunk);
+    });
+    const held = {source, inflate};
+    inUse.add(held);
+    let value = null;
+    let at = 0;
+    let ended = false;
+    return {
+      async read() {
+        let since = Date.now();
+        try {
+          while (out.length === 0) {
+            if (ended) {
+              inUse.delete(held);
+              return {done: true, value: undefined};
+            }
+            if (value === null || at >= value.length) {
+              const read = await source.read();
+              since = Date.now();
+              if (read.done) {
+                // Throws here when the data ends inside a block.
+                inflate.push(new Uint8Array(0), true);
+                ended = true;
+                continue;
+              }
+              value = read.value;
+              at = 0;
+            }
+            inflate.push(value.subarray(at, at + LIBRARY_PIECE), false);
+            at += LIBRARY_PIECE;
+            if (Date.now() - since > 20) {
+              await breathe();
+              since = Date.now();
+            }
+          }
+        } catch (error) {
+          inUse.delete(held);
+          source.cancel();
+          ended = true;
+          throw error && error.name === 'NotReadableError' ? error : zipError('data');
+        }
+        return {done: false, value: out.shift()};
+      },
+      cancel() {
+        inUse.delete(held);
+        source.cancel();
+        ended = true;
+        out.length = 0;
+      },
+    };
+  }
+
+  return {inflaterHere, inflaterFor, bytesOf, inflateHere, inflateByLibrary, inUse};
+})();
