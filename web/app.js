@@ -126,7 +126,8 @@
         event.preventDefault();
         worker = null;
         for (const job of waiting.values()) {
-          scanImage(job.file, job.progress, job.started, job.all).then(job.resolve, job.reject);
+          (job.sum ? sumBlob(job.file) : scanImage(job.file, job.progress, job.started, job.all))
+            .then(job.resolve, job.reject);
         }
         waiting.clear();
       };
@@ -144,6 +145,17 @@
       const id = nextId++;
       waiting.set(id, {file, progress, started, all, resolve, reject});
       worker.postMessage({id, file, all: Boolean(all)});
+    });
+  }
+
+  // The CRC-32 of a copy, summed by the core in the Worker, so that the page
+  // answers throughout however large the copies are.
+  function sumCopy(blob) {
+    if (worker === null) return sumBlob(blob);
+    return new Promise((resolve, reject) => {
+      const id = nextId++;
+      waiting.set(id, {file: blob, sum: true, resolve, reject});
+      worker.postMessage({id, sum: blob});
     });
   }
 
@@ -871,8 +883,8 @@
 
   // "Save all copies as one zip", where the browser cannot write into a
   // folder: every copy on offer in one zip (bundle.js), offered by one link.
-  // Each copy is read once for its CRC-32 meanwhile; its row waits, so that
-  // it is not removed under the zip.
+  // Each copy is read once for its CRC-32 meanwhile, in the Worker; its row
+  // waits, so that it is not removed under the zip.
   const saveZip = $('save-zip');
   const zipNote = $('zip-note');
   saveZip.hidden = canSaveAll;
@@ -915,7 +927,7 @@
     let failedRow = null;
     try {
       made = await sigflipBundle.make(rows.map((e) => ({path: e.file.path || '', name: e.copy.name,
-        blob: e.copy.blob})), sigflipZip.crc32, new Date());
+        blob: e.copy.blob})), sumCopy, new Date());
     } catch (error) {
       if (error.index === undefined) throw error;
       failedRow = rows[error.index];
