@@ -2,9 +2,9 @@
 // Sixteen bytes a step, by sixteen tables of 256 sums: table k holds each
 // byte's CRC followed by k zero bytes, so the step's sixteen lookups are
 // independent of each other and only the XOR of their results waits for the
-// step before. In WebAssembly this sums about three times as fast as the
-// same method in JavaScript (about 3 GB/s; see bench/README.md), which has
-// no SIMD carry-less multiply to fold with.
+// step before. WebAssembly has no carry-less multiply to fold with, SIMD or
+// not; this way sums about 2.8 GB/s there, in both builds of the core, where
+// the same way in JavaScript sums 1.0-1.7 GB/s (bench/README.md).
 #include "crc32.h"
 
 namespace {

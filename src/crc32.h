@@ -2,7 +2,7 @@
 // CRC-32 as zip has it (the reflected polynomial 0xEDB88320, starting from
 // and ending with all bits inverted), summed over bytes handed over in
 // pieces of any size. The page checks every inflated byte of a zip's image
-// with it, in the same pass as the search; it does no I/O of its own.
+// with it and sums each copy it puts in a zip; it does no I/O of its own.
 #ifndef SIGFLIP_CRC32_H_
 #define SIGFLIP_CRC32_H_
 

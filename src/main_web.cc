@@ -50,7 +50,8 @@ EMSCRIPTEN_KEEPALIVE double sigflip_scan_kept(const Scan* scan, std::size_t i) {
 }
 
 // The CRC-32 of the bytes summed into `crc` followed by these n: a zip's
-// image is summed a piece at a time as its bytes come into this memory.
+// image, or a copy to zip, is summed a piece at a time as its bytes come
+// into this memory.
 EMSCRIPTEN_KEEPALIVE unsigned sigflip_crc32(unsigned crc,
                                             const unsigned char* bytes,
                                             std::size_t n) {
