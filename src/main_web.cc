@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "banner.h"
+#include "crc32.h"
 #include "dldi.h"
 #include "patch.h"
 #include "scan.h"
@@ -46,6 +47,15 @@ EMSCRIPTEN_KEEPALIVE double sigflip_scan_kept(const Scan* scan, std::size_t i) {
   return i < scan->all_count && i < scan->all_capacity
              ? static_cast<double>(scan->all[i])
              : -1.0;
+}
+
+// The CRC-32 of the bytes summed into `crc` followed by these n: a zip's
+// image, or a copy to zip, is summed a piece at a time as its bytes come
+// into this memory.
+EMSCRIPTEN_KEEPALIVE unsigned sigflip_crc32(unsigned crc,
+                                            const unsigned char* bytes,
+                                            std::size_t n) {
+  return crc32_update(crc, bytes, n);
 }
 
 // What to toggle: the offset, or -1 for neither form.

@@ -95,7 +95,7 @@
   }
 
   // Reading happens in a Worker, or on the page (worker-client.js).
-  const {scan} = startWorkerClient({coreFailed, coreStarted});
+  const {scan, sumCopy} = startWorkerClient({coreFailed, coreStarted});
 
   function element(tag, className, text) {
     const node = document.createElement(tag);
@@ -143,7 +143,7 @@
   const {showIdentity} = startIdentity({t, element, rowName, entries, show});
   // A row's copy, and every copy saved at once (copies.js).
   const {copyRow, discardCopy, refreshActions} = startCopies({t, count, entries, say, show, announce, rowName,
-    element, dropCopy, needs, folders, canSaveAll, saveAllLabel});
+    element, dropCopy, needs, folders, canSaveAll, saveAllLabel, sumCopy});
   // Rows written in place (in-place.js), and the toggle that writes or copies them (toggle.js).
   const {writeRow} = startInPlace({t, say, read, announce, rowName});
   const {act} = startToggle({t, count, entries, say, show, scan, finish, needs, writeRow, copyRow});

@@ -4,9 +4,10 @@
 // little from deflate, and a stored entry is the copy's own bytes). The zip
 // is a Blob of parts: each record a small array, each copy its own Blob, so
 // an engine that keeps Blobs on disk copies no ROM into memory. Only the
-// CRC-32 of each copy is read here, once, as a stream; the records are plain
-// functions of names, sizes, CRCs and offsets. This writes zips and reads no
-// image's bytes but to sum them, so it has no fuzz target.
+// CRC-32 of each copy is read, once, by the summing it is given (the page's
+// core, in its Worker); the records are plain functions of names, sizes,
+// CRCs and offsets. This writes zips and reads no image's bytes, so it has
+// no fuzz target.
 'use strict';
 
 const sigflipBundle = (() => {
@@ -185,22 +186,11 @@ const sigflipBundle = (() => {
     return {parts, size: offset + length + end.length};
   }
 
-  // The CRC-32 of a Blob, read once as a stream; `crc32(sum, bytes)` adds
-  // bytes to a running sum (zip.js's).
-  async function crcOf(blob, crc32) {
-    const reader = blob.stream().getReader();
-    let sum = 0;
-    for (;;) {
-      const {done, value} = await reader.read();
-      if (done) return sum;
-      sum = crc32(sum, value);
-    }
-  }
-
   // The zip of `copies` ({path, name, blob}; `path` may be empty) as a Blob,
-  // with the names each got in it and whether each was numbered. A copy that cannot be read rejects with
+  // with the names each got in it and whether each was numbered;
+  // `sumOf(blob)` resolves to a copy's CRC-32. A copy that cannot be read rejects with
   // the error, its index in `copies` as `error.index`.
-  async function make(copies, crc32, when) {
+  async function make(copies, sumOf, when) {
     const paths = copies.map((c) => c.path || c.name);
     const names = uniqueNames(paths, copies.map((c) => c.name));
     const numbered = names.map((name, i) => name !== cleanPath(paths[i], copies[i].name));
@@ -208,7 +198,7 @@ const sigflipBundle = (() => {
     for (let i = 0; i < copies.length; i++) {
       let crc;
       try {
-        crc = await crcOf(copies[i].blob, crc32);
+        crc = await sumOf(copies[i].blob);
       } catch (error) {
         error.index = i;
         throw error;
@@ -221,5 +211,5 @@ const sigflipBundle = (() => {
     return {blob, names, numbered};
   }
 
-  return {uniqueNames, dosTime, localHeader, centralHeader, endRecords, layout, crcOf, make};
+  return {uniqueNames, dosTime, localHeader, centralHeader, endRecords, layout, make};
 })();

@@ -12,7 +12,7 @@
 // discardCopy() and refreshActions().
 function startCopies(page) {
   const {t, count, entries, say, show, announce, rowName, element, dropCopy, needs, folders, canSaveAll,
-    saveAllLabel} = page;
+    saveAllLabel, sumCopy} = page;
   const {where, places, other, byState, buttonName, zipWords} = sigflipWords;
   const $ = (id) => document.getElementById(id);
   const disableAll = $('disable-all');
@@ -125,8 +125,8 @@ function startCopies(page) {
 
   // "Save all copies as one zip", where the browser cannot write into a
   // folder: every copy on offer in one zip (bundle.js), offered by one link.
-  // Each copy is read once for its CRC-32 meanwhile; its row waits, so that
-  // it is not removed under the zip.
+  // Each copy is read once for its CRC-32 meanwhile, in the Worker; its row
+  // waits, so that it is not removed under the zip.
   const saveZip = $('save-zip');
   const zipNote = $('zip-note');
   saveZip.hidden = canSaveAll;
@@ -169,7 +169,7 @@ function startCopies(page) {
     let failedRow = null;
     try {
       made = await sigflipBundle.make(rows.map((e) => ({path: e.file.path || '', name: e.copy.name,
-        blob: e.copy.blob})), sigflipZip.crc32, new Date());
+        blob: e.copy.blob})), sumCopy, new Date());
     } catch (error) {
       if (error.index === undefined) throw error;
       failedRow = rows[error.index];

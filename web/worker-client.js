@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The page's side of the reader (worker.js): the Worker started at load,
-// each image handed to it as a job, and its answers (how far, the read's
-// start, the result or the error) passed back to the row that asked; where
-// no Worker can start (a page opened as a file) or one stops, the reader
-// runs on the page itself. What a read finds is worker.js's; what the page
+// each image, and each copy to be summed for a zip, handed to it as a job,
+// and its answers (how far, the read's start, the result or the error)
+// passed back to the row that asked; where no Worker can start (a page
+// opened as a file) or one stops, the reader runs on the page itself. What a read finds is worker.js's; what the page
 // makes of it, and what it says when the reader cannot start, app.js's.
 'use strict';
 
 // Started by app.js with what it does once the reader has started or
-// failed; gives scan(), which reads one image.
+// failed; gives scan(), which reads one image, and sumCopy(), which sums
+// a copy's CRC-32.
 function startWorkerClient(page) {
   const {coreFailed, coreStarted} = page;
 
@@ -41,7 +42,8 @@ function startWorkerClient(page) {
         event.preventDefault();
         worker = null;
         for (const job of waiting.values()) {
-          scanImage(job.file, job.progress, job.started, job.all).then(job.resolve, job.reject);
+          (job.sum ? sumBlob(job.file) : scanImage(job.file, job.progress, job.started, job.all))
+            .then(job.resolve, job.reject);
         }
         waiting.clear();
       };
@@ -62,5 +64,16 @@ function startWorkerClient(page) {
     });
   }
 
-  return {scan};
+  // The CRC-32 of a copy, summed by the core in the Worker, so that the page
+  // answers throughout however large the copies are.
+  function sumCopy(blob) {
+    if (worker === null) return sumBlob(blob);
+    return new Promise((resolve, reject) => {
+      const id = nextId++;
+      waiting.set(id, {file: blob, sum: true, resolve, reject});
+      worker.postMessage({id, sum: blob});
+    });
+  }
+
+  return {scan, sumCopy};
 }

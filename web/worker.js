@@ -471,6 +471,49 @@ async function scanEntry(source, progress, all) {
   }
 }
 
+// The core's CRC-32, as sigflipZip.crc32 sums: (crc, bytes) => crc, through
+// a room of the module's memory that `bytes` pass in pieces of its size.
+// Null when there is no memory for the room; free() gives it back.
+const SUM_ROOM = 1024 * 1024;
+function coreSum(core) {
+  const room = core._malloc(SUM_ROOM);
+  if (!room) return null;
+  const sum = (crc, bytes) => {
+    for (let at = 0; at < bytes.length; at += SUM_ROOM) {
+      const piece = bytes.subarray(at, at + SUM_ROOM);
+      core.HEAPU8.set(piece, room);
+      crc = core._sigflip_crc32(crc, room, piece.length) >>> 0;
+    }
+    return crc;
+  };
+  sum.free = () => core._free(room);
+  return sum;
+}
+
+// The CRC-32 of a Blob (a copy for "Save all copies as one zip"), read a
+// window at a time as an image is, and summed by the core.
+async function sumBlob(blob) {
+  const core = await loadCore();
+  const sum = coreSum(core);
+  if (!sum) throw new Error('not enough memory to read the image');
+  try {
+    let crc = 0;
+    for (let start = 0; start < blob.size; start += SCAN_WINDOW) {
+      const end = Math.min(start + SCAN_WINDOW, blob.size);
+      const {buffer, length} = await readWindow(blob, start, end, takeBuffer());
+      if (length !== end - start) {
+        giveBack(buffer);
+        throw new Error('the file changed while it was read');
+      }
+      crc = sum(crc, new Uint8Array(buffer, 0, length));
+      giveBack(buffer);
+    }
+    return crc;
+  } finally {
+    sum.free();
+  }
+}
+
 async function drain(stream) {
   const reader = stream.getReader();
   const held = {stream, reader};
@@ -482,14 +525,19 @@ async function drain(stream) {
   }
 }
 
-if (inWorker) {
+if (inWorker && self.name === 'sigflip-crc') {
+  // zip.js's Worker that sums the CRC-32 of a zip's image beside its
+  // reading: summed by the core, or by zip.js where the core cannot start.
+  importScripts('zip.js');
+  sigflipZip.serveCrc(loadCore().then((core) => coreSum(core) || sigflipZip.crc32, () => sigflipZip.crc32));
+} else if (inWorker) {
   // The page learns at once whether the reader can start.
   loadCore().then(() => self.postMessage({ready: true}),
     (error) => self.postMessage({core: error.message}));
   self.onmessage = async (event) => {
-    const {id, file, all} = event.data;
+    const {id, file, all, sum} = event.data;
     try {
-      const result = await scanImage(file, (read) => self.postMessage({id, read}),
+      const result = sum ? await sumBlob(sum) : await scanImage(file, (read) => self.postMessage({id, read}),
         () => self.postMessage({id, started: true}), all);
       self.postMessage({id, result});
     } catch (error) {

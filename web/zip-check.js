@@ -46,9 +46,10 @@
   }
 
   // The CRC-32 of an image is summed in a Worker of its own where one can be
-  // started (served, not opened as a file): the thread that inflates then
-  // only copies each chunk into a window that goes over, which costs a
-  // tenth of summing it. At most
+  // started (served, not opened as a file), by the page's core (worker.js
+  // starts it as this Worker and hands serveCrc the core's sum): the thread
+  // that inflates then only copies each chunk into a window that goes over,
+  // which costs a tenth of summing it. At most
   // CRC_BATCHES windows are on their way; each comes back to be filled
   // again.
   const CRC_BATCH = 1024 * 1024;
@@ -65,7 +66,7 @@
           return;
         }
         try {
-          const worker = new Worker('zip.js', {name: 'sigflip-crc'});
+          const worker = new Worker('worker.js', {name: 'sigflip-crc'});
           worker.onerror = (event) => {
             if (event.preventDefault) event.preventDefault();
             worker.terminate();
@@ -158,9 +159,13 @@
   }
 
   // The Worker's side: a running sum for each job, each window handed back.
-  function serveCrc() {
+  // `summing` resolves to the sum to use, crc32's way (the core's, once it
+  // has started); messages that come before it wait, in order.
+  function serveCrc(summing) {
     const sums = new Map();
-    self.onmessage = (event) => {
+    let sum = null;
+    self.onmessage = async (event) => {
+      if (sum === null) sum = await summing;
       const message = event.data;
       if (message.hello) {
         self.postMessage({hello: true});
@@ -170,7 +175,7 @@
         self.postMessage({id: message.id, crc: sums.get(message.id) || 0});
         sums.delete(message.id);
       } else {
-        sums.set(message.id, crc32(sums.get(message.id) || 0, new Uint8Array(message.window, 0, message.length)));
+        sums.set(message.id, sum(sums.get(message.id) || 0, new Uint8Array(message.window, 0, message.length)));
         self.postMessage({id: message.id, window: message.window}, [message.window]);
       }
     };
@@ -242,10 +247,5 @@
     }, {highWaterMark: 0});
   }
 
-  if (typeof WorkerGlobalScope !== 'undefined' && self instanceof WorkerGlobalScope &&
-      self.name === 'sigflip-crc') {
-    serveCrc();
-  }
-
-  Object.assign(sigflipZip, {stream, crc32});
+  Object.assign(sigflipZip, {stream, crc32, serveCrc});
 })();

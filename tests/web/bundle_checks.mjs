@@ -4,7 +4,8 @@
 // stored, one deflated where the engine can inflate) in one zip, read back
 // by Python's zipfile entry by entry and held to each row's own copy and to
 // the picked file toggled; its words and announcement; the zip taken back
-// when a row goes; a copy that cannot be read. Chromium has "Save all copies
+// when a row goes; a copy that cannot be read; the page answering while the
+// zip of a 1 GiB copy is made. Chromium has "Save all copies
 // to a folder…" instead, and no such button.
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
@@ -14,6 +15,7 @@ import {imageTable} from './table.mjs';
 
 export default async function (b, t) {
   const {ENABLED, DISABLED, STUB, R4} = t;
+  const GIB = 1024 * 1024 * 1024;
   await b.goto(`${t.origin}/index.html`);
   const shown = await b.run(() => ({picker: typeof window.showDirectoryPicker === 'function',
     zip: !document.getElementById('save-zip').hidden, folder: !document.getElementById('save-all').hidden}));
@@ -140,16 +142,14 @@ with zipfile.ZipFile(sys.argv[1]) as z:
   t.check('zip: taken back when a row in it goes: the note hidden, no link', [true, false], await b.run(() => [
     document.getElementById('zip-note').hidden, document.getElementById('zip-link') !== null]));
 
-  // A copy that cannot be read makes no zip and says which.
-  await b.run(() => {
-    const stream = Blob.prototype.stream;
-    Blob.prototype.stream = function () {
-      Blob.prototype.stream = stream;
-      throw new Error('injected: the file is gone');
-    };
-  });
+  // A copy that cannot be read makes no zip and says which: the picked file
+  // of the first left (the other "stub enabled.nds") is cut short when the
+  // Worker reads it for its CRC-32.
+  const twinBytes = fs.readFileSync(twin);
+  fs.truncateSync(twin, 0);
   await b.click('#save-zip');
-  await b.waitFor(() => document.getElementById('zip-note').textContent.startsWith('No zip'), 30000);
+  await b.waitFor(() => document.getElementById('zip-note').textContent.startsWith('No zip'), 30000)
+    .finally(() => fs.writeFileSync(twin, twinBytes));
   const failed = await b.run(() => [document.getElementById('zip-note').textContent,
     document.getElementById('zip-link') !== null, document.getElementById('zip-note').classList.contains('error'),
     [...document.querySelectorAll('#files li button.remove')].every((r) => !r.disabled),
@@ -157,5 +157,51 @@ with zipfile.ZipFile(sys.argv[1]) as z:
   t.check('zip: a copy that cannot be read: its words as an error, no link, the rows and the button free again',
     ['No zip was made: the copy of stub enabled.nds could not be read (its picked file may have been moved or ' +
     'changed, or access to it withdrawn); pick the file again.', false, true, true, false], failed);
+
+  // A copy of 1 GiB: its CRC-32 is summed in the Worker, so the page answers
+  // throughout. The page's own thread reads none of its bytes, and a timer
+  // asked every 10 ms there is never held up for long while the zip is made
+  // (the frames' gaps, in every engine; where the engine has the long task
+  // observer, its longest task too).
+  const big = path.join(dir, 'one gib.nds');
+  fs.writeFileSync(big, '');
+  fs.truncateSync(big, GIB);
+  fs.writeFileSync(big, image(4096, 1024, ENABLED, STUB), {flag: 'r+'});
+  await b.goto(`${t.origin}/index.html`);
+  await b.pick([big]);
+  await b.settled(1);
+  await b.click('#disable-all');
+  await b.settled(1);
+  await b.run(() => {
+    window.gaps = {timer: 0, task: 0, reads: 0};
+    for (const name of ['stream', 'arrayBuffer', 'text']) {
+      const own = Blob.prototype[name];
+      Blob.prototype[name] = function (...args) {
+        window.gaps.reads++;
+        return own.apply(this, args);
+      };
+    }
+    let last = performance.now();
+    window.gapTimer = setInterval(() => {
+      const now = performance.now();
+      window.gaps.timer = Math.max(window.gaps.timer, now - last);
+      last = now;
+    }, 10);
+    if (typeof PerformanceObserver === 'function' &&
+        (PerformanceObserver.supportedEntryTypes || []).includes('longtask')) {
+      new PerformanceObserver((list) => {
+        for (const entry of list.getEntries()) window.gaps.task = Math.max(window.gaps.task, entry.duration);
+      }).observe({entryTypes: ['longtask']});
+    }
+  });
+  await b.click('#save-zip');
+  await b.waitFor(() => document.getElementById('zip-link') !== null, 120000);
+  const gaps = await b.run(() => {
+    clearInterval(window.gapTimer);
+    return [window.gaps.reads, Math.round(window.gaps.timer), Math.round(window.gaps.task)];
+  });
+  t.check('zip of 1 GiB: no copy read on the page\'s thread, which is never held up for 250 ms or more ' +
+    '(reads there, the longest gap and longest task in ms)', [0, true, true],
+  [gaps[0], gaps[1] < 250 || gaps, gaps[2] < 250 || gaps]);
   fs.rmSync(dir, {recursive: true, force: true});
 }

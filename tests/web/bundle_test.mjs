@@ -29,7 +29,16 @@ const {sigflipZip, sigflipBundle} = vm.runInContext(
   ['web/zip.js', 'web/zip-inflate.js', 'web/zip-check.js', 'web/bundle.js']
     .map((f) => fs.readFileSync(path.join(root, f), 'utf8')).join('\n') +
   '\n({sigflipZip, sigflipBundle})', context, {filename: 'bundle.js'});
-const {crc32} = sigflipZip;
+// A copy's CRC-32 as the page's Worker gives it (there by the core), here
+// by zip.js's own sum of the copy's bytes.
+async function sumOf(blob) {
+  const reader = blob.stream().getReader();
+  for (let sum = 0; ;) {
+    const {done, value} = await reader.read();
+    if (done) return sum;
+    sum = sigflipZip.crc32(sum, value);
+  }
+}
 
 const hex = (bytes) => Buffer.from(bytes).toString('hex');
 // Little-endian fields written as hex, for the expected records.
@@ -50,7 +59,7 @@ const DATE = le(((2024 - 1980) << 9) | (5 << 5) | 17, 2);
   const a = new Blob([Buffer.from('abc')]);
   const folder = new Blob([new Uint8Array(0)]);
   const {blob, names, numbered} = await sigflipBundle.make(
-    [{path: '', name: 'a.nds', blob: a}, {path: 'games/é.nds', name: 'é.nds', blob: folder}], crc32, WHEN);
+    [{path: '', name: 'a.nds', blob: a}, {path: 'games/é.nds', name: 'é.nds', blob: folder}], sumOf, WHEN);
   check('small zip: the names, none numbered', [['a.nds', 'games/é.nds'], [false, false]], [names, numbered]);
   const name2 = Buffer.from('games/é.nds').toString('hex');  // 12 bytes in UTF-8
   const want = [
@@ -68,8 +77,6 @@ const DATE = le(((2024 - 1980) << 9) | (5 << 5) | 17, 2);
     '504b0506', '0000', '0000', '0200', '0200', '6d000000', '50000000', '0000',
   ].join('');
   check('small zip: every byte', want, hex(new Uint8Array(await blob.arrayBuffer())));
-  check('small zip: the CRC-32 of a copy read as a stream', 0xcbf43926,
-    await sigflipBundle.crcOf(new Blob([Buffer.from('1234'), Buffer.from('56789')]), crc32));
 }
 
 // The path each copy gets: its folders, no way out of the folder the zip is
@@ -87,7 +94,7 @@ check('names', [
 {
   const empty = new Blob([]);
   const {names, numbered} = await sigflipBundle.make([{path: '', name: 'a.nds', blob: empty},
-    {path: '../a.nds', name: 'a.nds', blob: empty}, {path: '../b.nds', name: 'b.nds', blob: empty}], crc32, WHEN);
+    {path: '../a.nds', name: 'a.nds', blob: empty}, {path: '../b.nds', name: 'b.nds', blob: empty}], sumOf, WHEN);
   check('names: only a name taken before counts as numbered, not a path made safe',
     [['a.nds', 'a (1).nds', 'b.nds'], [false, true, false]], [names, numbered]);
 }
@@ -153,7 +160,7 @@ check('names', [
   let got;
   try {
     await sigflipBundle.make([{path: '', name: 'a.nds', blob: new Blob(['abcd'])},
-      {path: '', name: 'b.nds', blob: gone}], crc32, WHEN);
+      {path: '', name: 'b.nds', blob: gone}], sumOf, WHEN);
     got = 'made a zip';
   } catch (error) {
     got = [error.message, error.index];
