@@ -144,6 +144,20 @@ check "patch: the run does what the dry run said" "${patch_dry//would patch/patc
 capture "$PATCH" -n r4.dldi sd/games/homebrew
 check "patch: a dry run of what is done" '0|sd/games/homebrew/Moon.nds: already "R4"
 sd/games/homebrew/Star.DSI: already "R4"' "$status|$(lines)"
+# One image reached twice, by a link and by its name: the run patches it
+# once and finds it done the second time, and the dry run says so too.
+rm -rf twice
+mkdir twice
+make stub twice/a.nds 0x1000 14
+ln -s a.nds twice/b.nds
+for json in "" --json; do
+  capture "$PATCH" -n $json r4.dldi twice twice/a.nds
+  dry="$status|$(lines)"
+  capture "$PATCH" $json r4.dldi twice twice/a.nds
+  check "patch: a dry run of one image reached twice${json:+, json}" \
+    "${dry//would patch/patched}" "$status|$(lines)"
+  make stub twice/a.nds 0x1000 14
+done
 # A copy and a driver taken out are files: a dry run creates neither, and
 # refuses one that is there as the run would.
 capture "$PATCH" -n --extract sd/games/homebrew/Moon.nds out.dldi
