@@ -201,13 +201,6 @@ struct FolderEntry {
   int kind;
 };
 
-// Reads every name in the folder at `path` (UTF-8), but "." and "..", in
-// the system's order, and closes the folder before it returns: a walk then
-// holds no handle open while it goes deeper, however deep. Returns 0, or -1
-// with `*reason` in the system's words ("Permission denied").
-int read_folder(const char* path, std::vector<FolderEntry>* entries,
-                const char** reason);
-
 // What tells one file from another, through links: two paths of one file
 // give the same. Returns 0, or -1 when the file cannot be looked at.
 struct FileId {
@@ -215,6 +208,18 @@ struct FileId {
   std::uint64_t index;
 };
 int file_id(const char* path, FileId* id);
+
+// Reads every name in the folder at `path` (UTF-8), but "." and "..", in
+// the system's order, and closes the folder before it returns: a walk then
+// holds no handle open while it goes deeper, however deep. `*self` is set
+// to the folder's FileId. With `parent` (a folder found in the listing of
+// the folder that `parent` tells), the folder read must still be that
+// folder's own: one that another program has since made a link, or reached
+// through a link put on the way, is not followed ("the folder changed while
+// it was read"). Returns 0, or -1 with `*reason` in the system's words
+// ("Permission denied").
+int read_folder(const char* path, const FileId* parent, FileId* self,
+                std::vector<FolderEntry>* entries, const char** reason);
 
 // The path of `name` in the folder at `folder`: with a separator between,
 // unless `folder` already ends with one. It is '/', and on Windows '\\' for

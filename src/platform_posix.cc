@@ -19,6 +19,7 @@ namespace {
 
 const char NOT_REGULAR[] = "not a regular file";
 const char CHANGED[] = "the file changed while it was read";
+const char FOLDER_CHANGED[] = "the folder changed while it was read";
 
 // A call interrupted by a signal is made again, a bounded number of times:
 // sigflip's only handler ends the run, so an endless run of them is a
@@ -730,12 +731,46 @@ int path_kind(const char* path) {
   return errno == ENOENT || errno == ENOTDIR ? PATH_NOTHING : PATH_OTHER;
 }
 
-int read_folder(const char* path, std::vector<FolderEntry>* entries,
-                const char** reason) {
+int read_folder(const char* path, const FileId* parent, FileId* self,
+                std::vector<FolderEntry>* entries, const char** reason) {
   entries->clear();
-  DIR* folder = opendir(path);
+  // A folder found in a listing is opened only as the folder itself, never
+  // through a link that another program put at its name since.
+  const int flags = O_RDONLY | O_DIRECTORY | O_NOCTTY | O_CLOEXEC |
+                    (parent != nullptr ? O_NOFOLLOW : 0);
+  int fd;
+  int tries = 0;
+  do {
+    fd = open(path, flags);
+  } while (fd < 0 && interrupted(&tries));
+  if (fd < 0) {
+    *reason = parent != nullptr && errno == ELOOP ? FOLDER_CHANGED
+                                                  : std::strerror(errno);
+    return -1;
+  }
+  struct stat st {};
+  if (fstat(fd, &st) != 0) {
+    *reason = std::strerror(errno);
+    close(fd);
+    return -1;
+  }
+  self->device = static_cast<std::uint64_t>(st.st_dev);
+  self->index = static_cast<std::uint64_t>(st.st_ino);
+  // Its ".." must be the folder it was listed in: a link put in the path on
+  // the way leads elsewhere (a mount's ".." is the folder it is mounted in).
+  struct stat up {};
+  if (parent != nullptr &&
+      (fstatat(fd, "..", &up, 0) != 0 ||
+       static_cast<std::uint64_t>(up.st_dev) != parent->device ||
+       static_cast<std::uint64_t>(up.st_ino) != parent->index)) {
+    *reason = FOLDER_CHANGED;
+    close(fd);
+    return -1;
+  }
+  DIR* folder = fdopendir(fd);
   if (folder == nullptr) {
     *reason = std::strerror(errno);
+    close(fd);
     return -1;
   }
   for (;;) {

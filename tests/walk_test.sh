@@ -17,6 +17,7 @@ need python3 || { finish; exit; }
 
 make() { python3 "$MAKE_DLDI" "$@"; }
 lines() { tr -d '\r' <out.txt; }
+same() { cmp -s "$1" "$2" && echo same || echo differs; }
 # Whether the system calls can be watched and faults injected here.
 native_strace() { [[ -z "$RUNNER" ]] && need strace && strace -qq -o /dev/null true 2>/dev/null; }
 # traced COMMAND...: a run under strace, where LeakSanitizer cannot work
@@ -201,6 +202,35 @@ if native_strace; then
   check "patch: a dry run of --output creates nothing" "" "$(grep -E 'O_WRONLY|O_RDWR|O_CREAT' trace.txt)"
   traced strace -qq -f -e trace=open,openat,openat2 -o trace.txt "$SET" disable sd >/dev/null
   check "set: the run opens what it changes" 5 "$(grep -c 'O_RDWR' trace.txt)"
+fi
+
+# A folder that another program makes a link while the walk reads the one
+# above it (its listing held back), or a folder above it that becomes a
+# link to another tree: the walk follows neither, and no image outside the
+# tree is changed.
+if native_strace; then
+  for case in "tw|tw/a|1|tw/a: error: Not a directory" \
+    "tw/a|tw/a|3|tw/a/b: error: the folder changed while it was read"; do
+    IFS='|' read -r opened swapped when line <<<"$case"
+    rm -rf tw tw.old outside trace.txt
+    mkdir -p tw/a/b outside/b
+    make signature tw/a/b/in.nds 0x1000 E
+    make signature outside/b/in.nds 0x1000 E
+    make signature outside/in.nds 0x1000 E
+    cp outside/b/in.nds outside.orig
+    traced strace -qq -o trace.txt -e trace=openat,getdents64 \
+      -e inject=getdents64:delay_exit=2000000:when="$when" "$SET" disable tw >out.txt 2>err.txt &
+    pid=$!
+    until grep -q "openat(.*\"$opened\"" trace.txt 2>/dev/null; do sleep 0.01; done
+    mkdir tw.old
+    mv "$swapped" tw.old/
+    ln -s "$PWD/outside" "$swapped"
+    wait "$pid"
+    status=$?
+    check "walk: $swapped made a link during the walk (listing $when)" "1|$line|same same" \
+      "$status|$(lines)|$(same outside/b/in.nds outside.orig) $(same outside/in.nds outside.orig)"
+  done
+  rm -rf tw tw.old outside outside.orig
 fi
 
 # A folder that cannot be read is a line of its own where its images would
