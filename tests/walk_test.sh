@@ -370,6 +370,22 @@ for line in text.split("\n"):
         shown = part + shown[len(part):]
     out.append(shown.rstrip())
 print("\n".join(o for o in out if o))' <tty.raw)"
+    # A name in a wide script is cut to what fits 79 columns, as it shows,
+    # so that the line never wraps and "\r" takes it back whole.
+    rm -rf wide
+    mkdir wide
+    name=$(python3 -c 'print("\u30b2\u30fc\u30e0" * 20, end="")')
+    # No signature: it is read to its end, slowly.
+    truncate -s 4M "wide/$name.nds"
+    make signature wide/x.nds 0x1000 E
+    traced on_tty strace -qq -o /dev/null -e inject=read:delay_enter=120000 "$INFO" wide >tty.raw
+    check "progress: a wide name fits the line" yes "$(python3 -c '
+import sys, unicodedata
+text = sys.stdin.buffer.read().decode()
+parts = [p for line in text.split("\n") for p in line.split("\r") if p.startswith("sigflip-info: ")]
+width = lambda p: sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in p)
+print("yes" if parts and all(width(p) <= 79 for p in parts) else [width(p) for p in parts])' <tty.raw)"
+    rm -rf wide
   fi
 fi
 
