@@ -180,6 +180,10 @@ bool reader_has_gone(int error);
 // name's control characters must not arrive as they are.
 bool is_terminal(std::FILE* stream);
 
+// The columns of the terminal (console) that `stream` is, or 0 when it
+// cannot tell.
+int terminal_columns(std::FILE* stream);
+
 // Writes UTF-8 text to a console stream so that a path reads right, whatever
 // the stream is: the bytes as they are to a file or a pipe, and through the
 // console's own wide output where there is one. Returns 0, or -1 on failure.

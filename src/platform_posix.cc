@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -716,6 +717,13 @@ bool reader_has_gone(int error) { return error == EPIPE; }
 bool is_terminal(std::FILE* stream) {
   const int fd = fileno(stream);
   return fd >= 0 && isatty(fd) == 1;
+}
+
+int terminal_columns(std::FILE* stream) {
+  const int fd = fileno(stream);
+  struct winsize size {};
+  if (fd < 0 || ioctl(fd, TIOCGWINSZ, &size) != 0) return 0;
+  return size.ws_col;
 }
 
 int write_text(std::FILE* stream, const char* text) {

@@ -554,6 +554,18 @@ bool is_terminal(std::FILE* stream) {
   return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0;
 }
 
+int terminal_columns(std::FILE* stream) {
+  const int fd = _fileno(stream);
+  if (fd < 0) return 0;
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (handle == INVALID_HANDLE_VALUE ||
+      GetConsoleScreenBufferInfo(handle, &info) == 0) {
+    return 0;
+  }
+  return info.srWindow.Right - info.srWindow.Left + 1;
+}
+
 int write_text(std::FILE* stream, const char* text) {
   const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
   DWORD mode = 0;

@@ -274,7 +274,8 @@ std::string tail(const std::string& text, std::size_t keep) {
   return "..." + text.substr(at);
 }
 
-// A line a terminal of 80 columns shows whole, so that "\r" takes it back.
+// A line a terminal of 80 columns shows whole, so that "\r" takes it back;
+// one narrower gets a line one column narrower than it.
 constexpr std::size_t PROGRESS_COLUMNS = 79;
 
 void draw(Progress* progress, bool at_start) {
@@ -289,8 +290,14 @@ void draw(Progress* progress, bool at_start) {
     text += " " + std::to_string(progress->done * 100 / progress->size) + "%";
   }
   text += " ";
-  const std::size_t room = PROGRESS_COLUMNS - columns(text);
-  text += tail(progress->name, room < 8 ? 8 : room);
+  const int terminal = terminal_columns(progress->err);
+  const std::size_t limit =
+      terminal > 0 && static_cast<std::size_t>(terminal) <= PROGRESS_COLUMNS
+          ? static_cast<std::size_t>(terminal) - 1
+          : PROGRESS_COLUMNS;
+  // Too narrow for a name: no line at all rather than one that wraps.
+  if (columns(text) + 8 > limit) return;
+  text += tail(progress->name, limit - columns(text));
   const std::size_t width = columns(text);
   std::string line = "\r" + text;
   if (width < progress->shown)

@@ -378,13 +378,19 @@ print("\n".join(o for o in out if o))' <tty.raw)"
     # No signature: it is read to its end, slowly.
     truncate -s 4M "wide/$name.nds"
     make signature wide/x.nds 0x1000 E
-    traced on_tty strace -qq -o /dev/null -e inject=read:delay_enter=120000 "$INFO" wide >tty.raw
-    check "progress: a wide name fits the line" yes "$(python3 -c '
+    # And on a terminal narrower than 80 columns, the line is narrower than
+    # it.
+    for columns in "" 40; do
+      TTY_COLUMNS=$columns traced on_tty strace -qq -o /dev/null -e inject=read:delay_enter=120000 \
+        "$INFO" wide >tty.raw
+      check "progress: a wide name fits the line${columns:+ of $columns columns}" yes "$(python3 -c '
 import sys, unicodedata
 text = sys.stdin.buffer.read().decode()
 parts = [p for line in text.split("\n") for p in line.split("\r") if p.startswith("sigflip-info: ")]
 width = lambda p: sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in p)
-print("yes" if parts and all(width(p) <= 79 for p in parts) else [width(p) for p in parts])' <tty.raw)"
+print("yes" if parts and all(width(p) < int(sys.argv[1]) for p in parts) else [width(p) for p in parts])' \
+        "${columns:-80}" <tty.raw)"
+    done
     rm -rf wide
   fi
 fi
