@@ -173,7 +173,7 @@ check "patch: dry run of --output" '0|copy.nds: would patch "R4" at 0x1000|absen
   "$status|$(lines)|$([[ -e copy.nds ]] && echo there || echo absent)"
 # A copy of an image that carries the driver already is still a copy made,
 # and the dry run says so as the run does; a missing image is named itself.
-"$PATCH" r4.dldi sd/games/homebrew/Moon.nds >/dev/null
+$RUNNER "$PATCH" r4.dldi sd/games/homebrew/Moon.nds >/dev/null
 capture "$PATCH" -n --output copy.nds r4.dldi sd/games/homebrew/Moon.nds
 dry="$status|$(lines)"
 capture "$PATCH" --output copy.nds r4.dldi sd/games/homebrew/Moon.nds
