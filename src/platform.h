@@ -213,16 +213,23 @@ struct FileId {
 };
 int file_id(const char* path, FileId* id);
 
+// What a folder that was read is: its FileId, and where the system can say
+// it, its path with every link resolved.
+struct FolderSeen {
+  FileId id;
+  std::string real;  // empty when the system cannot say
+};
+
 // Reads every name in the folder at `path` (UTF-8), but "." and "..", in
 // the system's order, and closes the folder before it returns: a walk then
 // holds no handle open while it goes deeper, however deep. `*self` is set
-// to the folder's FileId. With `parent` (a folder found in the listing of
+// to what the folder is. With `parent` (a folder found in the listing of
 // the folder that `parent` tells), the folder read must still be that
 // folder's own: one that another program has since made a link, or reached
 // through a link put on the way, is not followed ("the folder changed while
 // it was read"). Returns 0, or -1 with `*reason` in the system's words
 // ("Permission denied").
-int read_folder(const char* path, const FileId* parent, FileId* self,
+int read_folder(const char* path, const FolderSeen* parent, FolderSeen* self,
                 std::vector<FolderEntry>* entries, const char** reason);
 
 // The path of `name` in the folder at `folder`: with a separator between,

@@ -739,7 +739,48 @@ int path_kind(const char* path) {
   return errno == ENOENT || errno == ENOTDIR ? PATH_NOTHING : PATH_OTHER;
 }
 
-int read_folder(const char* path, const FileId* parent, FileId* self,
+namespace {
+
+// The path of the open folder `fd` with every link resolved, where the
+// system tells it (Linux, through /proc); else "".
+std::string real_path_of(int fd) {
+#if defined(__linux__)
+  char link[40];
+  std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+  std::string real(4096 + 1, '\0');
+  const ssize_t n = readlink(link, &real[0], real.size());
+  if (n > 0 && static_cast<std::size_t>(n) < real.size() && real[0] == '/') {
+    real.resize(static_cast<std::size_t>(n));
+    return real;
+  }
+#else
+  (void)fd;
+#endif
+  return std::string();
+}
+
+// Whether the folder open as `fd`, found in the listing of `parent` under
+// the last name of `path`, is still that folder's own child.
+bool is_child_of(int fd, const char* path, const FolderSeen& parent,
+                 const std::string& real) {
+  if (!parent.real.empty() && !real.empty()) {
+    // By the path: a file system whose file numbers may change while the
+    // walk goes on (FAT, as on a card) still gives the same path.
+    const char* slash = std::strrchr(path, '/');
+    const std::string name = slash == nullptr ? path : slash + 1;
+    return real == path_in_folder(parent.real, name);
+  }
+  // Its ".." must be the folder it was listed in: a link put in the path on
+  // the way leads elsewhere (a mount's ".." is the folder it is mounted in).
+  struct stat up {};
+  return fstatat(fd, "..", &up, 0) == 0 &&
+         static_cast<std::uint64_t>(up.st_dev) == parent.id.device &&
+         static_cast<std::uint64_t>(up.st_ino) == parent.id.index;
+}
+
+}  // namespace
+
+int read_folder(const char* path, const FolderSeen* parent, FolderSeen* self,
                 std::vector<FolderEntry>* entries, const char** reason) {
   entries->clear();
   // A folder found in a listing is opened only as the folder itself, never
@@ -762,15 +803,10 @@ int read_folder(const char* path, const FileId* parent, FileId* self,
     close(fd);
     return -1;
   }
-  self->device = static_cast<std::uint64_t>(st.st_dev);
-  self->index = static_cast<std::uint64_t>(st.st_ino);
-  // Its ".." must be the folder it was listed in: a link put in the path on
-  // the way leads elsewhere (a mount's ".." is the folder it is mounted in).
-  struct stat up {};
-  if (parent != nullptr &&
-      (fstatat(fd, "..", &up, 0) != 0 ||
-       static_cast<std::uint64_t>(up.st_dev) != parent->device ||
-       static_cast<std::uint64_t>(up.st_ino) != parent->index)) {
+  self->id.device = static_cast<std::uint64_t>(st.st_dev);
+  self->id.index = static_cast<std::uint64_t>(st.st_ino);
+  self->real = real_path_of(fd);
+  if (parent != nullptr && !is_child_of(fd, path, *parent, self->real)) {
     *reason = FOLDER_CHANGED;
     close(fd);
     return -1;

@@ -677,13 +677,14 @@ int path_kind(const char* path) {
   return PATH_FOLDER;
 }
 
-int read_folder(const char* path, const FileId* parent, FileId* self,
+int read_folder(const char* path, const FolderSeen* parent, FolderSeen* self,
                 std::vector<FolderEntry>* entries, const char** reason) {
   entries->clear();
   // A search by name has no handle to check against `parent`: a reparse
   // point put in place of a listed folder is followed here.
   (void)parent;
-  if (file_id(path, self) != 0) *self = FileId{0, 0};
+  if (file_id(path, &self->id) != 0) self->id = FileId{0, 0};
+  self->real.clear();
   std::string pattern = path;
   if (!ends_with_separator(pattern)) pattern += '\\';
   pattern += '*';

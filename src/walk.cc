@@ -11,7 +11,7 @@ namespace {
 // A folder being walked: its names, sorted, and the next to look at.
 struct Level {
   std::string path;
-  FileId id;  // the folder's, which its subfolders' ".." must be
+  FolderSeen seen;  // what it is, which its subfolders' parent must be
   std::vector<FolderEntry> entries;
   std::size_t next;
 };
@@ -27,11 +27,11 @@ bool before(const FolderEntry& a, const FolderEntry& b) {
 
 // Reads the folder at `path` (found in the folder `parent` tells, or named
 // when that is null) onto the walk, or makes it an error item.
-void enter(const std::string& path, const FileId* parent,
+void enter(const std::string& path, const FolderSeen* parent,
            std::vector<Level>* stack, std::vector<WalkItem>* items) {
-  Level level{path, {0, 0}, {}, 0};
+  Level level{path, {}, {}, 0};
   const char* reason = nullptr;
-  if (read_folder(path.c_str(), parent, &level.id, &level.entries, &reason) !=
+  if (read_folder(path.c_str(), parent, &level.seen, &level.entries, &reason) !=
       0) {
     items->push_back({path, reason});
     return;
@@ -53,7 +53,7 @@ void walk_folder(const std::string& root, std::vector<WalkItem>* items) {
     const std::string path = path_in_folder(level.path, entry.name);
     if (entry.kind == ENTRY_FOLDER) {
       // The stack may move as it grows: nothing of `level` is used after.
-      const FileId parent = level.id;
+      const FolderSeen parent = level.seen;
       enter(path, &parent, &stack, items);
     } else if (is_image_name(entry.name) &&
                (entry.kind == ENTRY_FILE ||
