@@ -793,8 +793,10 @@ int read_folder(const char* path, const FolderSeen* parent, FolderSeen* self,
     fd = open(path, flags);
   } while (fd < 0 && interrupted(&tries));
   if (fd < 0) {
-    *reason = parent != nullptr && errno == ELOOP ? FOLDER_CHANGED
-                                                  : std::strerror(errno);
+    // Listed as a folder, it is now a link or a file.
+    const bool replaced =
+        parent != nullptr && (errno == ELOOP || errno == ENOTDIR);
+    *reason = replaced ? FOLDER_CHANGED : std::strerror(errno);
     return -1;
   }
   struct stat st {};

@@ -209,7 +209,7 @@ fi
 # link to another tree: the walk follows neither, and no image outside the
 # tree is changed.
 if native_strace; then
-  for case in "tw|tw/a|1|tw/a: error: Not a directory" \
+  for case in "tw|tw/a|1|tw/a: error: the folder changed while it was read" \
     "tw/a|tw/a|3|tw/a/b: error: the folder changed while it was read"; do
     IFS='|' read -r opened swapped when line <<<"$case"
     rm -rf tw tw.old outside trace.txt
