@@ -4,8 +4,10 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "names.h"
+#include "patch.h"
 #include "platform.h"
 #include "report.h"
 #include "search.h"
@@ -38,7 +40,9 @@ const char HELP[] =
     "is missing or damaged (no banner, a CRC that does not hold); or\n"
     "\"not-NDS\" when its start is no DS header.\n"
     "A driver file (.dldi) reads NAME: driver \"DRIVER\" (TYPE), N bytes |\n"
-    "DLDI driver file, N being the room it needs in an image.\n"
+    "DLDI driver file, N being the room it needs in an image; one that\n"
+    "sigflip-patch would refuse reads NAME: driver \"DRIVER\" (TYPE) | not a\n"
+    "DLDI driver: REASON.\n"
     "A name's control characters show as '?', so each image keeps to one "
     "line.\n"
     "With standard error on a terminal and more than one image, it shows\n"
@@ -77,6 +81,36 @@ bool driver_file(const ImageReport& report) {
   return report.error == nullptr && report.toggle.offset == 0 &&
          report.toggle.disables && report.has_header && !report.header.stub &&
          !report.nds.nds;
+}
+
+// Reads a driver file whole (small, as any driver is) and sets why
+// sigflip-patch would refuse it, so that a file called a driver is one that
+// it takes. Returns 0, or -1 with the report's error set.
+int check_driver_file(std::FILE* file, const ImageOps& ops,
+                      ImageReport* report) {
+  errno = 0;
+  const std::int64_t size = size_image(file);
+  if (size < 0) {
+    report->error = read_error();
+    return -1;
+  }
+  if (static_cast<std::uint64_t>(size) > DLDI_DRIVER_LIMIT) {
+    report->driver_refusal = "it is larger than any driver";
+    return 0;
+  }
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+  errno = 0;
+  if (ops.read_at(file, 0, bytes.data(), bytes.size()) !=
+      static_cast<long>(size)) {
+    report->error = read_error();
+    return -1;
+  }
+  DldiLayout layout{};
+  const char* why = nullptr;
+  if (read_driver(bytes.data(), bytes.size(), &layout, &why) != 0) {
+    report->driver_refusal = why;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -122,6 +156,9 @@ ImageReport inspect_image(const char* path, const ImageOps& ops,
     report.error = read_error();
     report.toggle = {NOT_FOUND, false, nullptr, nullptr};
   }
+  if (driver_file(report) && check_driver_file(image, ops, &report) != 0) {
+    report.toggle = {NOT_FOUND, false, nullptr, nullptr};
+  }
   std::fclose(image);
   return report;
 }
@@ -129,6 +166,12 @@ ImageReport inspect_image(const char* path, const ImageOps& ops,
 std::string report_line(const char* path, const ImageReport& report,
                         bool terminal) {
   std::string line = shown_name(terminal, path) + ": ";
+  if (driver_file(report) && !report.driver_refusal.empty()) {
+    // Its header reads, but sigflip-patch would not take it.
+    return line + "driver " + quoted_name(report.header.name, terminal) + " (" +
+           report.header.io_type +
+           ") | not a DLDI driver: " + report.driver_refusal;
+  }
   if (driver_file(report)) {
     return line + "driver " + quoted_name(report.header.name, terminal) + " (" +
            report.header.io_type + "), " + std::to_string(report.header.span) +

@@ -24,6 +24,9 @@ struct ImageReport {
   bool has_header;    // a DLDI header follows that signature
   DldiHeader header;
   NdsInfo nds;  // the image's own header and banner
+  // For a driver file: why sigflip-patch would refuse it, or empty when it
+  // would take it.
+  std::string driver_refusal;
 };
 
 // Reads the image at `path` (UTF-8) once, up to the signature that wins,

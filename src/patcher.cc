@@ -728,6 +728,14 @@ int run_patch(int argc, char* argv[], std::FILE* out, std::FILE* err,
           : options.dry_run
               ? preview_patch_image(path, driver, options.output, ops, waits)
               : patch_image(path, driver, options.output, ops, waits);
+      if (options.dry_run && options.output == nullptr && !options.extract &&
+          std::strcmp(image.state, "patched") == 0 &&
+          changed_before(&changes, path)) {
+        // The run patches it on the first path, and finds it so here.
+        image.state = "already";
+        image.was = image.driver;
+        image.had_driver = true;
+      }
       const std::string state = image.state;
       progress_outcome(&progress, state == "error"     ? OUTCOME_ERROR
                                   : state == "neither" ? OUTCOME_NEITHER

@@ -180,6 +180,10 @@ bool reader_has_gone(int error);
 // name's control characters must not arrive as they are.
 bool is_terminal(std::FILE* stream);
 
+// The columns of the terminal (console) that `stream` is, or 0 when it
+// cannot tell.
+int terminal_columns(std::FILE* stream);
+
 // Writes UTF-8 text to a console stream so that a path reads right, whatever
 // the stream is: the bytes as they are to a file or a pipe, and through the
 // console's own wide output where there is one. Returns 0, or -1 on failure.
@@ -201,13 +205,6 @@ struct FolderEntry {
   int kind;
 };
 
-// Reads every name in the folder at `path` (UTF-8), but "." and "..", in
-// the system's order, and closes the folder before it returns: a walk then
-// holds no handle open while it goes deeper, however deep. Returns 0, or -1
-// with `*reason` in the system's words ("Permission denied").
-int read_folder(const char* path, std::vector<FolderEntry>* entries,
-                const char** reason);
-
 // What tells one file from another, through links: two paths of one file
 // give the same. Returns 0, or -1 when the file cannot be looked at.
 struct FileId {
@@ -215,6 +212,25 @@ struct FileId {
   std::uint64_t index;
 };
 int file_id(const char* path, FileId* id);
+
+// What a folder that was read is: its FileId, and where the system can say
+// it, its path with every link resolved.
+struct FolderSeen {
+  FileId id;
+  std::string real;  // empty when the system cannot say
+};
+
+// Reads every name in the folder at `path` (UTF-8), but "." and "..", in
+// the system's order, and closes the folder before it returns: a walk then
+// holds no handle open while it goes deeper, however deep. `*self` is set
+// to what the folder is. With `parent` (a folder found in the listing of
+// the folder that `parent` tells), the folder read must still be that
+// folder's own: one that another program has since made a link, or reached
+// through a link put on the way, is not followed ("the folder changed while
+// it was read"). Returns 0, or -1 with `*reason` in the system's words
+// ("Permission denied").
+int read_folder(const char* path, const FolderSeen* parent, FolderSeen* self,
+                std::vector<FolderEntry>* entries, const char** reason);
 
 // The path of `name` in the folder at `folder`: with a separator between,
 // unless `folder` already ends with one. It is '/', and on Windows '\\' for

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -19,6 +20,7 @@ namespace {
 
 const char NOT_REGULAR[] = "not a regular file";
 const char CHANGED[] = "the file changed while it was read";
+const char FOLDER_CHANGED[] = "the folder changed while it was read";
 
 // A call interrupted by a signal is made again, a bounded number of times:
 // sigflip's only handler ends the run, so an endless run of them is a
@@ -717,6 +719,13 @@ bool is_terminal(std::FILE* stream) {
   return fd >= 0 && isatty(fd) == 1;
 }
 
+int terminal_columns(std::FILE* stream) {
+  const int fd = fileno(stream);
+  struct winsize size {};
+  if (fd < 0 || ioctl(fd, TIOCGWINSZ, &size) != 0) return 0;
+  return size.ws_col;
+}
+
 int write_text(std::FILE* stream, const char* text) {
   return std::fputs(text, stream) < 0 ? -1 : 0;
 }
@@ -730,12 +739,84 @@ int path_kind(const char* path) {
   return errno == ENOENT || errno == ENOTDIR ? PATH_NOTHING : PATH_OTHER;
 }
 
-int read_folder(const char* path, std::vector<FolderEntry>* entries,
-                const char** reason) {
+namespace {
+
+// The path of the open folder `fd` with every link resolved, where the
+// system tells it (Linux, through /proc); else "".
+std::string real_path_of(int fd) {
+#if defined(__linux__)
+  char link[40];
+  std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+  std::string real(4096 + 1, '\0');
+  const ssize_t n = readlink(link, &real[0], real.size());
+  if (n > 0 && static_cast<std::size_t>(n) < real.size() && real[0] == '/') {
+    real.resize(static_cast<std::size_t>(n));
+    return real;
+  }
+#else
+  (void)fd;
+#endif
+  return std::string();
+}
+
+// Whether the folder open as `fd`, found in the listing of `parent` under
+// the last name of `path`, is still that folder's own child.
+bool is_child_of(int fd, const char* path, const FolderSeen& parent,
+                 const std::string& real) {
+  if (!parent.real.empty() && !real.empty()) {
+    // By the path: a file system whose file numbers may change while the
+    // walk goes on (FAT, as on a card) still gives the same path.
+    const char* slash = std::strrchr(path, '/');
+    const std::string name = slash == nullptr ? path : slash + 1;
+    return real == path_in_folder(parent.real, name);
+  }
+  // Its ".." must be the folder it was listed in: a link put in the path on
+  // the way leads elsewhere (a mount's ".." is the folder it is mounted in).
+  struct stat up {};
+  return fstatat(fd, "..", &up, 0) == 0 &&
+         static_cast<std::uint64_t>(up.st_dev) == parent.id.device &&
+         static_cast<std::uint64_t>(up.st_ino) == parent.id.index;
+}
+
+}  // namespace
+
+int read_folder(const char* path, const FolderSeen* parent, FolderSeen* self,
+                std::vector<FolderEntry>* entries, const char** reason) {
   entries->clear();
-  DIR* folder = opendir(path);
+  // A folder found in a listing is opened only as the folder itself, never
+  // through a link that another program put at its name since.
+  const int flags = O_RDONLY | O_DIRECTORY | O_NOCTTY | O_CLOEXEC |
+                    (parent != nullptr ? O_NOFOLLOW : 0);
+  int fd;
+  int tries = 0;
+  do {
+    fd = open(path, flags);
+  } while (fd < 0 && interrupted(&tries));
+  if (fd < 0) {
+    // Listed as a folder, it is now a link or a file.
+    const bool replaced =
+        parent != nullptr && (errno == ELOOP || errno == ENOTDIR);
+    *reason = replaced ? FOLDER_CHANGED : std::strerror(errno);
+    return -1;
+  }
+  struct stat st {};
+  if (fstat(fd, &st) != 0) {
+    *reason = std::strerror(errno);
+    close(fd);
+    return -1;
+  }
+  self->id.device = static_cast<std::uint64_t>(st.st_dev);
+  self->id.index = static_cast<std::uint64_t>(st.st_ino);
+  self->real = real_path_of(fd);
+  if (parent != nullptr && !is_child_of(fd, path, *parent, self->real)) {
+    *reason = FOLDER_CHANGED;
+    close(fd);
+    return -1;
+  }
+  DIR* folder = fdopendir(fd);
   if (folder == nullptr) {
     *reason = std::strerror(errno);
+    close(fd);
     return -1;
   }
   for (;;) {

@@ -554,6 +554,18 @@ bool is_terminal(std::FILE* stream) {
   return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0;
 }
 
+int terminal_columns(std::FILE* stream) {
+  const int fd = _fileno(stream);
+  if (fd < 0) return 0;
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (handle == INVALID_HANDLE_VALUE ||
+      GetConsoleScreenBufferInfo(handle, &info) == 0) {
+    return 0;
+  }
+  return info.srWindow.Right - info.srWindow.Left + 1;
+}
+
 int write_text(std::FILE* stream, const char* text) {
   const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
   DWORD mode = 0;
@@ -665,9 +677,14 @@ int path_kind(const char* path) {
   return PATH_FOLDER;
 }
 
-int read_folder(const char* path, std::vector<FolderEntry>* entries,
-                const char** reason) {
+int read_folder(const char* path, const FolderSeen* parent, FolderSeen* self,
+                std::vector<FolderEntry>* entries, const char** reason) {
   entries->clear();
+  // A search by name has no handle to check against `parent`: a reparse
+  // point put in place of a listed folder is followed here.
+  (void)parent;
+  if (file_id(path, &self->id) != 0) self->id = FileId{0, 0};
+  self->real.clear();
   std::string pattern = path;
   if (!ends_with_separator(pattern)) pattern += '\\';
   pattern += '*';

@@ -219,29 +219,63 @@ int report_version(std::FILE* out, std::FILE* err, const char* program) {
 
 namespace {
 
-// Columns of UTF-8 text, one for each character.
+// The columns a terminal gives the character that begins at `text[at]`
+// (UTF-8): two for the wide ones of East Asian scripts (Japanese names are
+// common on a card), none for a byte inside a character, else one. A line
+// wider than counted would wrap, and "\r" would then not take it back.
+std::size_t columns_at(const std::string& text, std::size_t at) {
+  const auto byte = [&](std::size_t i) {
+    return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u;
+  };
+  const unsigned lead = byte(at);
+  if ((lead & 0xC0) == 0x80) return 0;
+  unsigned point = 0;
+  if ((lead & 0xF0) == 0xE0) {
+    point = (lead & 0x0F) << 12 | (byte(at + 1) & 0x3F) << 6 |
+            (byte(at + 2) & 0x3F);
+  } else if ((lead & 0xF8) == 0xF0) {
+    point = (lead & 0x07) << 18 | (byte(at + 1) & 0x3F) << 12 |
+            (byte(at + 2) & 0x3F) << 6 | (byte(at + 3) & 0x3F);
+  } else {
+    return 1;
+  }
+  const bool wide = (point >= 0x1100 && point <= 0x115F) ||
+                    (point >= 0x2E80 && point <= 0xA4CF && point != 0x303F) ||
+                    (point >= 0xAC00 && point <= 0xD7A3) ||
+                    (point >= 0xF900 && point <= 0xFAFF) ||
+                    (point >= 0xFE30 && point <= 0xFE4F) ||
+                    (point >= 0xFF00 && point <= 0xFF60) ||
+                    (point >= 0xFFE0 && point <= 0xFFE6) ||
+                    (point >= 0x1F300 && point <= 0x1F64F) ||
+                    (point >= 0x1F900 && point <= 0x1F9FF) ||
+                    (point >= 0x20000 && point <= 0x3FFFD);
+  return wide ? 2 : 1;
+}
+
+// Columns of UTF-8 text on a terminal.
 std::size_t columns(const std::string& text) {
   std::size_t n = 0;
-  for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  for (std::size_t at = 0; at < text.size(); ++at) n += columns_at(text, at);
   return n;
 }
 
-// The last `keep` characters of `text`, after "...", when it is longer.
+// The end of `text` that takes at most `keep` columns, after "...", when it
+// is wider.
 std::string tail(const std::string& text, std::size_t keep) {
   if (columns(text) <= keep) return text;
-  std::size_t skip = columns(text) - keep + 3;
+  std::size_t drop = columns(text) - keep + 3;
   std::size_t at = 0;
-  while (at < text.size()) {
-    if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) {
-      if (skip == 0) break;
-      --skip;
-    }
+  while (at < text.size() && drop > 0) {
+    const std::size_t width = columns_at(text, at);
+    drop = width >= drop ? 0 : drop - width;
     ++at;
+    while (at < text.size() && columns_at(text, at) == 0) ++at;
   }
   return "..." + text.substr(at);
 }
 
-// A line a terminal of 80 columns shows whole, so that "\r" takes it back.
+// A line a terminal of 80 columns shows whole, so that "\r" takes it back;
+// one narrower gets a line one column narrower than it.
 constexpr std::size_t PROGRESS_COLUMNS = 79;
 
 void draw(Progress* progress, bool at_start) {
@@ -256,8 +290,14 @@ void draw(Progress* progress, bool at_start) {
     text += " " + std::to_string(progress->done * 100 / progress->size) + "%";
   }
   text += " ";
-  const std::size_t room = PROGRESS_COLUMNS - columns(text);
-  text += tail(progress->name, room < 8 ? 8 : room);
+  const int terminal = terminal_columns(progress->err);
+  const std::size_t limit =
+      terminal > 0 && static_cast<std::size_t>(terminal) <= PROGRESS_COLUMNS
+          ? static_cast<std::size_t>(terminal) - 1
+          : PROGRESS_COLUMNS;
+  // Too narrow for a name: no line at all rather than one that wraps.
+  if (columns(text) + 8 > limit) return;
+  text += tail(progress->name, limit - columns(text));
   const std::size_t width = columns(text);
   std::string line = "\r" + text;
   if (width < progress->shown)

@@ -11,6 +11,7 @@ namespace {
 // A folder being walked: its names, sorted, and the next to look at.
 struct Level {
   std::string path;
+  FolderSeen seen;  // what it is, which its subfolders' parent must be
   std::vector<FolderEntry> entries;
   std::size_t next;
 };
@@ -24,12 +25,14 @@ bool before(const FolderEntry& a, const FolderEntry& b) {
   return x < y;
 }
 
-// Reads the folder at `path` onto the walk, or makes it an error item.
-void enter(const std::string& path, std::vector<Level>* stack,
-           std::vector<WalkItem>* items) {
-  Level level{path, {}, 0};
+// Reads the folder at `path` (found in the folder `parent` tells, or named
+// when that is null) onto the walk, or makes it an error item.
+void enter(const std::string& path, const FolderSeen* parent,
+           std::vector<Level>* stack, std::vector<WalkItem>* items) {
+  Level level{path, {}, {}, 0};
   const char* reason = nullptr;
-  if (read_folder(path.c_str(), &level.entries, &reason) != 0) {
+  if (read_folder(path.c_str(), parent, &level.seen, &level.entries, &reason) !=
+      0) {
     items->push_back({path, reason});
     return;
   }
@@ -39,7 +42,7 @@ void enter(const std::string& path, std::vector<Level>* stack,
 
 void walk_folder(const std::string& root, std::vector<WalkItem>* items) {
   std::vector<Level> stack;
-  enter(root, &stack, items);
+  enter(root, nullptr, &stack, items);
   while (!stack.empty()) {
     Level& level = stack.back();
     if (level.next == level.entries.size()) {
@@ -50,7 +53,8 @@ void walk_folder(const std::string& root, std::vector<WalkItem>* items) {
     const std::string path = path_in_folder(level.path, entry.name);
     if (entry.kind == ENTRY_FOLDER) {
       // The stack may move as it grows: nothing of `level` is used after.
-      enter(path, &stack, items);
+      const FolderSeen parent = level.seen;
+      enter(path, &parent, &stack, items);
     } else if (is_image_name(entry.name) &&
                (entry.kind == ENTRY_FILE ||
                 path_kind(path.c_str()) != PATH_FOLDER)) {

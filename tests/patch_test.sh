@@ -127,6 +127,13 @@ for case in "noname.dldi|its name is empty" "cafe.dldi|its name is not printable
   check "not a driver: $driver" "2||sigflip-patch: $driver: not a DLDI driver: ${case#*|}|same" \
     "$status|$(cat out.txt)|$(cat err.txt)|$(same untouched.nds stub.orig)"
 done
+# sigflip-info calls a file a driver file only when sigflip-patch takes it;
+# one whose header reads but that it refuses is said with the same reason.
+capture "$INFO" inside.dldi insideoff.dldi huge.dldi
+check "sigflip-info: a driver file that sigflip-patch refuses" '0|inside.dldi: driver "Test driver" (TEST) | not a DLDI driver: it holds a second DLDI signature, at 0x200
+insideoff.dldi: driver "Test driver" (TEST) | not a DLDI driver: it holds a second DLDI signature, at 0x3f5
+huge.dldi: driver "Test driver" (TEST) | not a DLDI driver: it spans over 16 MiB with its BSS, larger than any driver|' \
+  "$status|$(cat out.txt)|$(cat err.txt)"
 
 patch_ moved.dldi untouched.nds
 check "a signature made by the move: refused, untouched" \

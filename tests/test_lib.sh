@@ -49,12 +49,16 @@ capture() {
   tr -d '\r' <err.raw >err.txt
 }
 
-# on_tty ARGS...: runs it on a pseudo-terminal, prints what it showed.
+# on_tty ARGS...: runs it on a pseudo-terminal, prints what it showed;
+# TTY_COLUMNS, when set, is the terminal's width.
 on_tty() {
   python3 -c '
-import os, pty, sys
+import fcntl, os, pty, struct, sys, termios
 pid, fd = pty.fork()
 if pid == 0:
+    if os.environ.get("TTY_COLUMNS"):
+        size = struct.pack("HHHH", 24, int(os.environ["TTY_COLUMNS"]), 0, 0)
+        fcntl.ioctl(0, termios.TIOCSWINSZ, size)
     os.execvp(sys.argv[1], sys.argv[1:])
 out = b""
 while True:

@@ -17,6 +17,7 @@ need python3 || { finish; exit; }
 
 make() { python3 "$MAKE_DLDI" "$@"; }
 lines() { tr -d '\r' <out.txt; }
+same() { cmp -s "$1" "$2" && echo same || echo differs; }
 # Whether the system calls can be watched and faults injected here.
 native_strace() { [[ -z "$RUNNER" ]] && need strace && strace -qq -o /dev/null true 2>/dev/null; }
 # traced COMMAND...: a run under strace, where LeakSanitizer cannot work
@@ -144,6 +145,20 @@ check "patch: the run does what the dry run said" "${patch_dry//would patch/patc
 capture "$PATCH" -n r4.dldi sd/games/homebrew
 check "patch: a dry run of what is done" '0|sd/games/homebrew/Moon.nds: already "R4"
 sd/games/homebrew/Star.DSI: already "R4"' "$status|$(lines)"
+# One image reached twice, by a link and by its name: the run patches it
+# once and finds it done the second time, and the dry run says so too.
+rm -rf twice
+mkdir twice
+make stub twice/a.nds 0x1000 14
+ln -s a.nds twice/b.nds
+for json in "" --json; do
+  capture "$PATCH" -n $json r4.dldi twice twice/a.nds
+  dry="$status|$(lines)"
+  capture "$PATCH" $json r4.dldi twice twice/a.nds
+  check "patch: a dry run of one image reached twice${json:+, json}" \
+    "${dry//would patch/patched}" "$status|$(lines)"
+  make stub twice/a.nds 0x1000 14
+done
 # A copy and a driver taken out are files: a dry run creates neither, and
 # refuses one that is there as the run would.
 capture "$PATCH" -n --extract sd/games/homebrew/Moon.nds out.dldi
@@ -187,6 +202,35 @@ if native_strace; then
   check "patch: a dry run of --output creates nothing" "" "$(grep -E 'O_WRONLY|O_RDWR|O_CREAT' trace.txt)"
   traced strace -qq -f -e trace=open,openat,openat2 -o trace.txt "$SET" disable sd >/dev/null
   check "set: the run opens what it changes" 5 "$(grep -c 'O_RDWR' trace.txt)"
+fi
+
+# A folder that another program makes a link while the walk reads the one
+# above it (its listing held back), or a folder above it that becomes a
+# link to another tree: the walk follows neither, and no image outside the
+# tree is changed.
+if native_strace; then
+  for case in "tw|tw/a|1|tw/a: error: the folder changed while it was read" \
+    "tw/a|tw/a|3|tw/a/b: error: the folder changed while it was read"; do
+    IFS='|' read -r opened swapped when line <<<"$case"
+    rm -rf tw tw.old outside trace.txt
+    mkdir -p tw/a/b outside/b
+    make signature tw/a/b/in.nds 0x1000 E
+    make signature outside/b/in.nds 0x1000 E
+    make signature outside/in.nds 0x1000 E
+    cp outside/b/in.nds outside.orig
+    traced strace -qq -o trace.txt -e trace=openat,getdents64 \
+      -e inject=getdents64:delay_exit=2000000:when="$when" "$SET" disable tw >out.txt 2>err.txt &
+    pid=$!
+    until grep -q "openat(.*\"$opened\"" trace.txt 2>/dev/null; do sleep 0.01; done
+    mkdir tw.old
+    mv "$swapped" tw.old/
+    ln -s "$PWD/outside" "$swapped"
+    wait "$pid"
+    status=$?
+    check "walk: $swapped made a link during the walk (listing $when)" "1|$line|same same" \
+      "$status|$(lines)|$(same outside/b/in.nds outside.orig) $(same outside/in.nds outside.orig)"
+  done
+  rm -rf tw tw.old outside outside.orig
 fi
 
 # A folder that cannot be read is a line of its own where its images would
@@ -326,6 +370,28 @@ for line in text.split("\n"):
         shown = part + shown[len(part):]
     out.append(shown.rstrip())
 print("\n".join(o for o in out if o))' <tty.raw)"
+    # A name in a wide script is cut to what fits 79 columns, as it shows,
+    # so that the line never wraps and "\r" takes it back whole.
+    rm -rf wide
+    mkdir wide
+    name=$(python3 -c 'print("\u30b2\u30fc\u30e0" * 20, end="")')
+    # No signature: it is read to its end, slowly.
+    truncate -s 4M "wide/$name.nds"
+    make signature wide/x.nds 0x1000 E
+    # And on a terminal narrower than 80 columns, the line is narrower than
+    # it.
+    for columns in "" 40; do
+      TTY_COLUMNS=$columns traced on_tty strace -qq -o /dev/null -e inject=read:delay_enter=120000 \
+        "$INFO" wide >tty.raw
+      check "progress: a wide name fits the line${columns:+ of $columns columns}" yes "$(python3 -c '
+import sys, unicodedata
+text = sys.stdin.buffer.read().decode()
+parts = [p for line in text.split("\n") for p in line.split("\r") if p.startswith("sigflip-info: ")]
+width = lambda p: sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in p)
+print("yes" if parts and all(width(p) < int(sys.argv[1]) for p in parts) else [width(p) for p in parts])' \
+        "${columns:-80}" <tty.raw)"
+    done
+    rm -rf wide
   fi
 fi
 
