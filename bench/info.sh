@@ -4,17 +4,8 @@
 # them with a stub header at 128 KiB) against a shell loop of sigflip over
 # copies (each toggled, then toggled back) and a plain grep -c loop, as
 # bench/README.md describes. Run by hand: bench/info.sh [RUNS]
-set -euo pipefail
-export LC_ALL=C
-command -v hyperfine >/dev/null || { echo "bench/info.sh needs hyperfine" >&2; exit 1; }
-runs=${1:-10}
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=$root/build/release
-cmake --preset release -S "$root" >/dev/null
-cmake --build --preset release >/dev/null
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+DEFAULT_RUNS=10
+. "$(dirname "$0")/hyperfine_lib.sh"
 mkdir images copies
 head -c 1M /dev/urandom >base.img
 for i in $(seq 1 1000); do

@@ -7,18 +7,9 @@
 # images, put back untimed and synced, so that a run's syncs write its own
 # bytes and not the rest of the file. As bench/README.md describes.
 # Run by hand: bench/patch.sh [RUNS]
-set -euo pipefail
-export LC_ALL=C
-command -v hyperfine >/dev/null || { echo "bench/patch.sh needs hyperfine" >&2; exit 1; }
 command -v python3 >/dev/null || { echo "bench/patch.sh needs python3" >&2; exit 1; }
-runs=${1:-10}
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=$root/build/release
-cmake --preset release -S "$root" >/dev/null
-cmake --build --preset release >/dev/null
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+DEFAULT_RUNS=10
+. "$(dirname "$0")/hyperfine_lib.sh"
 mkdir images
 # The images (the stub's bytes around it a fixed pattern), the driver (1 KiB,
 # 256 bytes of BSS, every fix flag), as the patch tests make them, and a

@@ -8,17 +8,8 @@
 # back and everything synced, so that a run's syncs write its own four bytes
 # and not the rest of the file. As bench/README.md describes.
 # Run by hand: bench/set.sh [RUNS]
-set -euo pipefail
-export LC_ALL=C
-command -v hyperfine >/dev/null || { echo "bench/set.sh needs hyperfine" >&2; exit 1; }
-runs=${1:-10}
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=$root/build/release
-cmake --preset release -S "$root" >/dev/null
-cmake --build --preset release >/dev/null
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+DEFAULT_RUNS=10
+. "$(dirname "$0")/hyperfine_lib.sh"
 mkdir images
 head -c 1M /dev/urandom >base.img
 for i in $(seq 1 1000); do

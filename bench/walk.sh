@@ -8,17 +8,8 @@
 # expanding a glob costs neither side; sigflip-set's status is 3 (images
 # without a signature), which -i lets stand. As bench/README.md describes.
 # Run by hand: bench/walk.sh [RUNS]
-set -euo pipefail
-export LC_ALL=C
-command -v hyperfine >/dev/null || { echo "bench/walk.sh needs hyperfine" >&2; exit 1; }
-runs=${1:-20}
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=$root/build/release
-cmake --preset release -S "$root" >/dev/null
-cmake --build --preset release >/dev/null
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+DEFAULT_RUNS=20
+. "$(dirname "$0")/hyperfine_lib.sh"
 head -c 1M /dev/urandom >base.img
 for g in $(seq -w 0 199); do
   mkdir -p "card/g$g"
