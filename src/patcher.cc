@@ -751,13 +751,10 @@ int run_patch(int argc, char* argv[], std::FILE* out, std::FILE* err,
         options.json
             ? patch_json(named, image)
             : patch_line(report_name(report, named), image, report.terminal);
-    const bool written =
-        write_report_line(&report, line) == 0 && flush_report(&report) == 0;
-    if (!written) {
-      const bool last = i + 1 == items.size();
-      end_progress(&progress);
-      return end_report(&report,
-                        last ? final_status(failed, neither) : PATCH_FAILED);
+    if (write_report_line(&report, line) != 0 || flush_report(&report) != 0) {
+      // The run ends here; images left unreached are not done.
+      failed = failed || i + 1 < items.size();
+      break;
     }
   }
   end_progress(&progress);

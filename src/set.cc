@@ -393,13 +393,9 @@ int run_set(int argc, char* argv[], std::FILE* out, std::FILE* err,
     // The image is finished whatever becomes of its line. A report that
     // cannot go on ends the run before the next image is touched, and the
     // images left are not in the asked state as far as anyone knows.
-    const bool written =
-        write_report_line(&report, line) == 0 && flush_report(&report) == 0;
-    if (!written) {
-      const bool last = i + 1 == items.size();
-      end_progress(&progress);
-      return end_report(&report,
-                        last ? final_status(failed, neither) : SET_FAILED);
+    if (write_report_line(&report, line) != 0 || flush_report(&report) != 0) {
+      failed = failed || i + 1 < items.size();
+      break;
     }
   }
   end_progress(&progress);
