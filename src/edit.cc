@@ -109,21 +109,25 @@ namespace {
 // while it waited for the lock, before it gives up.
 constexpr int REPLACED_TRIES = 8;
 
-}  // namespace
-
-std::FILE* open_to_read(const char* path, const LockWait* wait,
-                        const char** why) {
+// Opens the image at `path` and takes the lock that `lock` takes, again on
+// the file at the name when another program put a new one there while the
+// lock was waited for: what is read is the file at the name, and an edit is
+// never reported for a name that no longer carries it. Returns the image
+// with `*got` set to what the lock got, or null with `*why` set and nothing
+// left open.
+std::FILE* open_locked(const char* path, const LockWait* wait,
+                       int (*lock)(std::FILE*, const LockWait*), int* got,
+                       const char** why) {
   for (int tries = 0; tries < REPLACED_TRIES; ++tries) {
     std::FILE* image = open_image_to_read(path, why);
     if (image == nullptr) return nullptr;
     errno = 0;
-    if (lock_image_to_read(image, wait) == IMAGE_LOCK_FAILED) {
+    *got = lock(image, wait);
+    if (*got == IMAGE_LOCK_FAILED) {
       *why = lock_failure();
       std::fclose(image);
       return nullptr;
     }
-    // What is read is the file at the name, not one that another program
-    // replaced while the lock was waited for.
     if (names_open_file(image, path)) return image;
     std::fclose(image);
   }
@@ -131,31 +135,22 @@ std::FILE* open_to_read(const char* path, const LockWait* wait,
   return nullptr;
 }
 
+}  // namespace
+
+std::FILE* open_to_read(const char* path, const LockWait* wait,
+                        const char** why) {
+  int got = IMAGE_LOCK_FAILED;
+  return open_locked(path, wait, lock_image_to_read, &got, why);
+}
+
 int open_for_edit(const char* path, const LockWait* wait, EditSession* session,
                   const char** why) {
   session->writer = nullptr;
-  for (int tries = 0; tries < REPLACED_TRIES; ++tries) {
-    session->image = open_image_to_read(path, why);
-    if (session->image == nullptr) return -1;
-    // Held from before the read until the writes are synced and closed: a
-    // run on the same image waits, and then finds what this one wrote.
-    errno = 0;
-    session->lock = lock_image_to_edit(session->image, wait);
-    if (session->lock == IMAGE_LOCK_FAILED) {
-      *why = lock_failure();
-      std::fclose(session->image);
-      session->image = nullptr;
-      return -1;
-    }
-    // A file renamed over the image's name meanwhile is the one to edit:
-    // an edit of the old one would be reported for a name that no longer
-    // carries it.
-    if (names_open_file(session->image, path)) return 0;
-    std::fclose(session->image);
-    session->image = nullptr;
-  }
-  *why = CHANGED;
-  return -1;
+  // Held from before the read until the writes are synced and closed: a
+  // run on the same image waits, and then finds what this one wrote.
+  session->image =
+      open_locked(path, wait, lock_image_to_edit, &session->lock, why);
+  return session->image == nullptr ? -1 : 0;
 }
 
 int start_writing(EditSession* session, const char* path, const LockWait* wait,
