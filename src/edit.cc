@@ -17,21 +17,27 @@ int close_image(std::FILE* image) { return std::fclose(image); }
 const ImageOps PLATFORM_IMAGE_OPS = {read_image_at, write_image_at, sync_image,
                                      close_image};
 
-int write_bytes(std::FILE* image, Offset offset, const unsigned char* bytes,
-                const unsigned char* previous, std::size_t count,
-                const ImageOps& ops) {
-  // Signals are held meanwhile, and a write that stopped short is undone.
+long write_whole(std::FILE* file, Offset offset, const unsigned char* bytes,
+                 std::size_t count, const ImageOps& ops) {
   errno = 0;
-  long written = ops.write_at(image, offset, bytes, count);
+  long written = ops.write_at(file, offset, bytes, count);
   if (written > 0 && written < static_cast<long>(count)) {
     // The rest once more: where the disk is full, this is the call that
     // says so (ENOSPC), and the line tells it.
     const auto done = static_cast<std::size_t>(written);
     errno = 0;
-    const long rest = ops.write_at(image, offset + static_cast<Offset>(done),
+    const long rest = ops.write_at(file, offset + static_cast<Offset>(done),
                                    bytes + done, count - done);
     if (rest > 0) written += rest;
   }
+  return written;
+}
+
+int write_bytes(std::FILE* image, Offset offset, const unsigned char* bytes,
+                const unsigned char* previous, std::size_t count,
+                const ImageOps& ops) {
+  // Signals are held meanwhile, and a write that stopped short is undone.
+  const long written = write_whole(image, offset, bytes, count, ops);
   if (written != static_cast<long>(count)) {
     const int error = errno;
     int rc = -1;

@@ -23,6 +23,13 @@ struct ImageOps {
 };
 extern const ImageOps PLATFORM_IMAGE_OPS;
 
+// Writes `count` bytes at `offset` of `file` in one positioned write, and
+// the rest once more when it stops short. Returns how many were written
+// (`count` when all), or -1; errno is as the last call left it (0 for a
+// write that stopped short twice).
+long write_whole(std::FILE* file, Offset offset, const unsigned char* bytes,
+                 std::size_t count, const ImageOps& ops);
+
 // Writes `count` bytes at `offset` in one positioned write (the rest once
 // more when it stops short) and syncs them. A write that fails or stops
 // short, or a failed sync, puts back the bytes it may have changed, which

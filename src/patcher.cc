@@ -247,16 +247,10 @@ Edit changed_range(const Plan& plan) {
 // -1 with `*why` set.
 int write_all(std::FILE* file, Offset offset, const unsigned char* bytes,
               std::size_t count, std::string* why) {
-  errno = 0;
-  long written = write_image_at(file, offset, bytes, count);
-  if (written > 0 && written < static_cast<long>(count)) {
-    const auto done = static_cast<std::size_t>(written);
-    errno = 0;
-    const long rest = write_image_at(file, offset + static_cast<Offset>(done),
-                                     bytes + done, count - done);
-    if (rest > 0) written += rest;
+  if (write_whole(file, offset, bytes, count, PLATFORM_IMAGE_OPS) ==
+      static_cast<long>(count)) {
+    return 0;
   }
-  if (written == static_cast<long>(count)) return 0;
   *why = system_reason(SHORT_WRITE);
   return -1;
 }
