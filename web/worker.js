@@ -403,9 +403,9 @@ async function scanEntry(source, progress, all) {
   const heap = core._malloc(HEAP_WINDOW);
   const room = core._malloc(BANNER_ROOM);
   const store = scan ? keepAll(core, scan, all) : 0;
-  const stream = sigflipZip.stream(source.zip, source.entry);
-  const reader = stream.getReader();
-  const held = {stream, reader};
+  // Read straight, not through the stream around it: fewer turns a chunk.
+  const reader = sigflipZip.checked(source.zip, source.entry);
+  const held = {reader};
   readersInUse.add(held);
   try {
     if (!scan || !heap || !room || (all && !store)) throw new Error('not enough memory to read the image');
@@ -463,7 +463,7 @@ async function scanEntry(source, progress, all) {
     return {...withEveryEnabled(core, scan, whatWasFound(core, scan, heap, after), all), nds};
   } finally {
     readersInUse.delete(held);
-    reader.cancel().catch(() => {});
+    reader.cancel();
     if (heap) core._free(heap);
     if (room) core._free(room);
     if (store) core._free(store);

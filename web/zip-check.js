@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// An entry's own bytes, checked as they are read: stream() gives them as a
-// stream that ends with a ZipError as soon as they pass the size the zip
+// An entry's own bytes, checked as they are read: checked() gives them as
+// a reader's reads, stream() as a stream, which end with a ZipError as soon as they pass the size the zip
 // declares (so a zip bomb stops there), end short of it, or have another
 // CRC-32 than the zip's; and the CRC-32 itself, summed in a Worker of its
 // own where one can start. The bytes come from zip-inflate.js, where they
@@ -96,7 +96,7 @@
   function crcOf(worker) {
     if (!worker) {
       let sum = 0;
-      return {add(chunk) { sum = crc32(sum, chunk); }, result: async () => sum, cancel() {}};
+      return {add(chunk) { sum = crc32(sum, chunk); return null; }, result: async () => sum, cancel() {}};
     }
     const id = nextCrcJob++;
     const spare = [];
@@ -131,15 +131,15 @@
       fill = 0;
     };
     return {
-      // Copied over a window at a time; only a full window waits.
-      async add(chunk) {
-        for (let at = 0; at < chunk.length;) {
-          const take = Math.min(chunk.length - at, CRC_BATCH - fill);
-          window.set(chunk.subarray(at, at + take), fill);
-          fill += take;
-          at += take;
-          if (fill === CRC_BATCH) await send();
-        }
+      // Copied over a window at a time; only a full window waits, and
+      // only then is there a promise to wait for (a turn for each chunk
+      // costs more than its copy).
+      add(chunk) {
+        const take = Math.min(chunk.length, CRC_BATCH - fill);
+        window.set(take === chunk.length ? chunk : chunk.subarray(0, take), fill);
+        fill += take;
+        if (fill < CRC_BATCH) return null;
+        return send().then(() => (take < chunk.length ? this.add(chunk.subarray(take)) : null));
       },
       async result() {
         if (fill > 0) await send();
@@ -181,35 +181,45 @@
     };
   }
 
-  // The entry's own bytes, as a stream of Uint8Array chunks. It ends with a
-  // ZipError as soon as the bytes pass the declared size (so a zip bomb
-  // stops there), when they end short of it, when their CRC-32 is not the
-  // zip's, or when the compressed data is corrupt.
-  function stream(file, entry) {
+  // The entry's own bytes, checked: {read, cancel} as a stream's reader
+  // has them, each read a Uint8Array chunk. A read throws a ZipError as soon
+  // as the bytes pass the declared size (so a zip bomb stops there), when
+  // they end short of it, when their CRC-32 is not the zip's, or when the
+  // compressed data is corrupt. The reader's own Worker reads it straight,
+  // without a stream around it: a stream's turns for each of the inflater's
+  // 16-64 KiB chunks cost as much as copying it.
+  function checked(file, entry) {
     let bytes = null;
     let count = 0;
     let sum = null;
     let held = null;
+    let started = null;
+    let over = false;
     const stop = () => {
+      over = true;
       inUse.delete(held);
       if (bytes) bytes.cancel();
       if (sum) sum.cancel();
     };
-    return new ReadableStream({
-      async start() {
-        const start = await dataStart(file, entry);
-        if (entry.method === 8) {
-          const inflater = await inflaterFor(entry);
-          if (!inflater) throw zipError('no-inflate');
-          bytes = inflater === 'native' ? inflateHere(file, start, entry) : inflateByLibrary(file, start, entry);
-        } else {
-          bytes = bytesOf(file, start, start + entry.compressed);
-        }
-        held = {bytes};
-        inUse.add(held);
-        sum = crcOf(entry.size > CRC_BATCH ? await startCrcWorker() : null);
-      },
-      async pull(controller) {
+    const start = async () => {
+      const at = await dataStart(file, entry);
+      if (entry.method === 8) {
+        const inflater = await inflaterFor(entry);
+        if (!inflater) throw zipError('no-inflate');
+        bytes = inflater === 'native' ? inflateHere(file, at, entry) : inflateByLibrary(file, at, entry);
+      } else {
+        bytes = bytesOf(file, at, at + entry.compressed);
+      }
+      held = {bytes};
+      inUse.add(held);
+      sum = crcOf(entry.size > CRC_BATCH ? await startCrcWorker() : null);
+      if (over) stop();
+    };
+    return {
+      async read() {
+        if (started === null) started = start();
+        if (bytes === null || sum === null) await started;
+        if (over) return {done: true, value: undefined};
         let read;
         try {
           read = await bytes.read();
@@ -218,14 +228,14 @@
           throw error;
         }
         if (read.done) {
+          over = true;
           inUse.delete(held);
           if (count !== entry.size) {
             sum.cancel();
             throw zipError('short', {size: entry.size});
           }
           if ((await sum.result()) !== entry.crc) throw zipError('crc');
-          controller.close();
-          return;
+          return read;
         }
         const chunk = read.value;
         if (count + chunk.length > entry.size) {
@@ -234,18 +244,35 @@
         }
         count += chunk.length;
         try {
-          await sum.add(chunk);
+          const wait = sum.add(chunk);
+          if (wait) await wait;
         } catch (error) {
           stop();
           throw error;
         }
-        controller.enqueue(chunk);
+        return {done: false, value: chunk};
       },
       cancel() {
-        stop();
+        if (started) started.then(stop, stop);
+        else over = true;
+      },
+    };
+  }
+
+  // The entry's own bytes, checked, as a stream of Uint8Array chunks.
+  function stream(file, entry) {
+    const bytes = checked(file, entry);
+    return new ReadableStream({
+      async pull(controller) {
+        const {value, done} = await bytes.read();
+        if (done) controller.close();
+        else controller.enqueue(value);
+      },
+      cancel() {
+        bytes.cancel();
       },
     }, {highWaterMark: 0});
   }
 
-  Object.assign(sigflipZip, {stream, crc32, serveCrc});
+  Object.assign(sigflipZip, {stream, checked, crc32, serveCrc});
 })();

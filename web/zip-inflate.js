@@ -163,19 +163,18 @@ const sigflipInflate = (() => {
         writer.abort(error).catch(() => {});
       }
     })();
+    const failed = (error) => {
+      inUse.delete(held);
+      source.cancel();
+      // A file that can no longer be read is that, not a corrupt zip.
+      throw error && error.name === 'NotReadableError' ? error : zipError('data');
+    };
     return {
-      async read() {
-        try {
-          const read = await out.read();
-          if (read.done) inUse.delete(held);
-          return read;
-        } catch (error) {
-          inUse.delete(held);
-          source.cancel();
-          // A file that can no longer be read is that, not a corrupt zip.
-          throw error && error.name === 'NotReadableError' ? error : zipError('data');
-        }
-      },
+      // The inflater's own read, passed on: no turn of its own for each chunk.
+      read: () => out.read().then((read) => {
+        if (read.done) inUse.delete(held);
+        return read;
+      }, failed),
       cancel() {
         inUse.delete(held);
         source.cancel();
