@@ -139,6 +139,27 @@ async function waitForPort(port, what) {
   throw new Error(`${what} did not start`);
 }
 
+// Every process below `pid`, read from /proc (children first found, then
+// theirs).
+function descendants(pid) {
+  const found = [];
+  const queue = [pid];
+  while (queue.length > 0) {
+    const parent = queue.shift();
+    let tasks = [];
+    try { tasks = fs.readdirSync(`/proc/${parent}/task`); } catch (error) { continue; }
+    for (const task of tasks) {
+      let children = '';
+      try { children = fs.readFileSync(`/proc/${parent}/task/${task}/children`, 'utf8'); } catch (error) { continue; }
+      for (const child of children.split(' ').filter(Boolean).map(Number)) {
+        found.push(child);
+        queue.push(child);
+      }
+    }
+  }
+  return found;
+}
+
 function onPath(names) {
   for (const dir of (process.env.PATH || '').split(path.delimiter)) {
     for (const name of names) {
@@ -514,17 +535,32 @@ async function webdriverEngine(t, engine, options) {
   const home = fs.mkdtempSync(path.join(t.work, 'home-'));
   const downloads = path.join(home, 'Downloads');
   fs.mkdirSync(downloads);
-  const port = await freePort();
   // The browser inherits the driver's environment: its own home, so that
   // downloads land in a folder of this run.
-  const process_ = spawn(driver, [`--port=${port}`], {stdio: ['ignore', 'ignore', 'ignore'],
-    env: {...process.env, HOME: home, XDG_DOWNLOAD_DIR: downloads, XDG_CONFIG_HOME: path.join(home, '.config'),
-      XDG_DATA_HOME: path.join(home, '.local/share'), XDG_CACHE_HOME: path.join(home, '.cache')}});
-  await waitForPort(port, driver);
-  const base = `http://127.0.0.1:${port}`;
-  async function send(method, where, body) {
+  const env = {...process.env, HOME: home, XDG_DOWNLOAD_DIR: downloads, XDG_CONFIG_HOME: path.join(home, '.config'),
+    XDG_DATA_HOME: path.join(home, '.local/share'), XDG_CACHE_HOME: path.join(home, '.cache')};
+  let process_ = null;
+  let base = '';
+  const startDriver = async () => {
+    const port = await freePort();
+    process_ = spawn(driver, [`--port=${port}`], {stdio: ['ignore', 'ignore', 'ignore'], env});
+    await waitForPort(port, driver);
+    base = `http://127.0.0.1:${port}`;
+  };
+  // The driver and every browser process it started; a browser that never
+  // answered its session outlives a killed driver otherwise.
+  const stopDriver = async () => {
+    const all = descendants(process_.pid);
+    for (const pid of [process_.pid, ...all]) {
+      try { process.kill(pid, 'SIGKILL'); } catch (error) { /* already gone */ }
+    }
+    await pause(200);
+  };
+  await startDriver();
+  async function send(method, where, body, timeoutMs) {
     const response = await fetch(base + where, {method, headers: {'content-type': 'application/json'},
-      body: body === undefined ? undefined : JSON.stringify(body)});
+      body: body === undefined ? undefined : JSON.stringify(body),
+      signal: timeoutMs ? AbortSignal.timeout(timeoutMs) : undefined});
     const json = await response.json();
     if (json.value && json.value.error) throw new Error(`${json.value.error}: ${json.value.message}`);
     return json.value;
@@ -533,11 +569,22 @@ async function webdriverEngine(t, engine, options) {
   if (gtk && options.dark) args.push('--dark-mode');
   if (!gtk) args.push('--headless');
   return {
-    pid: process_.pid,
+    get pid() { return process_.pid; },
     can: {fileSystemAccess: false, languages: false, downloads: false, dark: gtk, offline: true},
     async newPage() {
       const capabilities = {alwaysMatch: {[gtk ? 'webkitgtk:browserOptions' : 'wpe:browserOptions']: {binary, args}}};
-      const session = await send('POST', '/session', {capabilities});
+      // A MiniBrowser has once started and never answered (the session's
+      // request waited until fetch gave up, 300 s): a new driver, once, before
+      // that is the run's failure.
+      let session;
+      try {
+        session = await send('POST', '/session', {capabilities}, 90000);
+      } catch (error) {
+        console.log(`NOTE ${engine}: no session (${error.cause ? error.cause.message : error.message}); the driver started again`);
+        await stopDriver();
+        await startDriver();
+        session = await send('POST', '/session', {capabilities}, 90000);
+      }
       const s = `/session/${session.sessionId}`;
       await send('POST', `${s}/timeouts`, {script: 1800000, pageLoad: 120000, implicit: 0});
       const caught = [];
@@ -619,13 +666,16 @@ async function webdriverEngine(t, engine, options) {
           await collect();
           return [...new Set(requests)];
         },
-        close: () => send('DELETE', s).catch(() => {}),
+        // The session's browser gone before the next starts: one still
+        // closing has been seen to leave the next session unanswered.
+        async close() {
+          await send('DELETE', s, undefined, 30000).catch(() => {});
+          for (let i = 0; i < 100 && descendants(process_.pid).length > 0; i++) await pause(100);
+        },
       };
       return pageApi(b);
     },
-    async close() {
-      process_.kill();
-    },
+    close: stopDriver,
   };
 }
 
