@@ -9,7 +9,8 @@
 
 (() => {
   const {zipError, dataStart} = sigflipZip;
-  const {inflaterFor, inflateHere, inflateByLibrary, bytesOf, inUse, startInflateWorker, inflateAway} = sigflipInflate;
+  const {inflaterFor, inflateHere, inflateByLibrary, bytesOf, inUse} = sigflipInflate;
+  const {startHelper, startInflateWorker, inflateAway} = sigflipInflate;
 
   // CRC-32 (the zip's polynomial), sixteen bytes a step: every inflated byte
   // goes through it, and this is the fastest way JavaScript has.
@@ -62,34 +63,17 @@
   const crcJobs = new Map();
   function startCrcWorker() {
     if (crcWorker === undefined) {
-      crcWorker = new Promise((resolve) => {
-        if (typeof Worker === 'undefined' || typeof location === 'undefined' ||
-            location.protocol === 'file:') {
-          resolve(null);
-          return;
-        }
-        try {
-          const worker = new Worker('worker.js', {name: 'sigflip-crc'});
-          worker.onerror = (event) => {
-            if (event.preventDefault) event.preventDefault();
-            worker.terminate();
-            crcWorker = Promise.resolve(null);
-            resolve(null);
-            for (const job of crcJobs.values()) job({failed: true});
+      crcWorker = startHelper('sigflip-crc', () => {
+        crcWorker = Promise.resolve(null);
+        for (const job of crcJobs.values()) job({failed: true});
+      }).then((worker) => {
+        if (worker) {
+          worker.onmessage = (message) => {
+            const job = crcJobs.get(message.data.id);
+            if (job) job(message.data);
           };
-          worker.onmessage = (event) => {
-            if (event.data.hello) {
-              worker.onmessage = (message) => {
-                const job = crcJobs.get(message.data.id);
-                if (job) job(message.data);
-              };
-              resolve(worker);
-            }
-          };
-          worker.postMessage({hello: true});
-        } catch (error) {
-          resolve(null);
         }
+        return worker;
       });
     }
     return crcWorker;

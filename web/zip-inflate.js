@@ -269,31 +269,46 @@ const sigflipInflate = (() => {
   const AWAY_BATCH = 1024 * 1024;
   const AWAY_BATCHES = 8;
   let workersFail = false;
-  function startInflateWorker() {
+
+  // A Worker of the page's own (worker.js, started under `name`), once it
+  // has answered: null where none can start (a page opened as a file) or it
+  // did not. `failed` is told should it fail after that.
+  function startHelper(name, failed) {
     return new Promise((resolve) => {
-      if (workersFail || typeof Worker === 'undefined' || typeof location === 'undefined' ||
+      if (typeof Worker === 'undefined' || typeof location === 'undefined' ||
           location.protocol === 'file:') {
         resolve(null);
         return;
       }
       try {
-        const worker = new Worker('worker.js', {name: 'sigflip-inflate'});
+        const worker = new Worker('worker.js', {name});
+        let answered = false;
         worker.onerror = (event) => {
           if (event.preventDefault) event.preventDefault();
           worker.terminate();
-          workersFail = true;
-          resolve(null);
+          if (answered) failed();
+          else resolve(null);
         };
         worker.onmessage = (event) => {
-          if (event.data.hello) resolve(worker);
+          if (event.data.hello) {
+            answered = true;
+            resolve(worker);
+          }
         };
         worker.postMessage({hello: true});
       } catch (error) {
-        workersFail = true;
         resolve(null);
       }
     });
   }
+
+  // A Worker for one entry; none once one could not start.
+  async function startInflateWorker() {
+    const worker = workersFail ? null : await startHelper('sigflip-inflate', () => {});
+    if (!worker) workersFail = true;
+    return worker;
+  }
+
   // An error as it came over from the inflating Worker, made again here.
   function errorFrom(sent) {
     if (sent.zip) return zipError(sent.zip.code, sent.zip);
@@ -323,7 +338,7 @@ const sigflipInflate = (() => {
     worker.onmessage = (event) => {
       const message = event.data;
       if (message.error) failure = errorFrom(message.error);
-      if (message.batch) batches.push(new Uint8Array(message.batch, 0, message.length));
+      if (message.length > 0) batches.push(new Uint8Array(message.batch, 0, message.length));
       if (message.done) ended = true;
       if (wake) wake();
     };
@@ -414,5 +429,5 @@ const sigflipInflate = (() => {
   }
 
   return {inflaterHere, inflaterFor, bytesOf, inflateHere, inflateByLibrary, inUse,
-    startInflateWorker, inflateAway, serveInflate};
+    startHelper, startInflateWorker, inflateAway, serveInflate};
 })();
