@@ -404,7 +404,9 @@ async function scanEntry(source, progress, all) {
   const room = core._malloc(BANNER_ROOM);
   const store = scan ? keepAll(core, scan, all) : 0;
   // Read straight, not through the stream around it: fewer turns a chunk.
-  const reader = sigflipZip.checked(source.zip, source.entry);
+  // The CRC-32 summed here by the core, where another thread inflates.
+  const sum = coreSum(core);
+  const reader = sigflipZip.checked(source.zip, source.entry, sum || undefined);
   const held = {reader};
   readersInUse.add(held);
   try {
@@ -468,6 +470,7 @@ async function scanEntry(source, progress, all) {
     if (room) core._free(room);
     if (store) core._free(store);
     if (scan) core._sigflip_scan_free(scan);
+    if (sum) sum.free();
   }
 }
 
@@ -530,6 +533,10 @@ if (inWorker && self.name === 'sigflip-crc') {
   // reading: summed by the core, or by zip.js where the core cannot start.
   importScripts('zip.js');
   sigflipZip.serveCrc(loadCore().then((core) => coreSum(core) || sigflipZip.crc32, () => sigflipZip.crc32));
+} else if (inWorker && self.name === 'sigflip-inflate') {
+  // zip-inflate.js's Worker that inflates a zip's image beside its reading.
+  importScripts('zip.js');
+  sigflipInflate.serveInflate();
 } else if (inWorker) {
   // The page learns at once whether the reader can start.
   loadCore().then(() => self.postMessage({ready: true}),

@@ -10,6 +10,7 @@
 (() => {
   const {zipError, dataStart} = sigflipZip;
   const {inflaterFor, inflateHere, inflateByLibrary, bytesOf, inUse} = sigflipInflate;
+  const {startHelper, startInflateWorker, inflateAway} = sigflipInflate;
 
   // CRC-32 (the zip's polynomial), sixteen bytes a step: every inflated byte
   // goes through it, and this is the fastest way JavaScript has.
@@ -54,49 +55,37 @@
   // again.
   const CRC_BATCH = 1024 * 1024;
   const CRC_BATCHES = 4;
+  // An entry this small inflates on the reader's thread: a Worker's turns
+  // would cost more than they save.
+  const AWAY_FROM = 1024 * 1024;
   let crcWorker;
   let nextCrcJob = 1;
   const crcJobs = new Map();
   function startCrcWorker() {
     if (crcWorker === undefined) {
-      crcWorker = new Promise((resolve) => {
-        if (typeof Worker === 'undefined' || typeof location === 'undefined' ||
-            location.protocol === 'file:') {
-          resolve(null);
-          return;
-        }
-        try {
-          const worker = new Worker('worker.js', {name: 'sigflip-crc'});
-          worker.onerror = (event) => {
-            if (event.preventDefault) event.preventDefault();
-            worker.terminate();
-            crcWorker = Promise.resolve(null);
-            resolve(null);
-            for (const job of crcJobs.values()) job({failed: true});
+      crcWorker = startHelper('sigflip-crc', () => {
+        crcWorker = Promise.resolve(null);
+        for (const job of crcJobs.values()) job({failed: true});
+      }).then((worker) => {
+        if (worker) {
+          worker.onmessage = (message) => {
+            const job = crcJobs.get(message.data.id);
+            if (job) job(message.data);
           };
-          worker.onmessage = (event) => {
-            if (event.data.hello) {
-              worker.onmessage = (message) => {
-                const job = crcJobs.get(message.data.id);
-                if (job) job(message.data);
-              };
-              resolve(worker);
-            }
-          };
-          worker.postMessage({hello: true});
-        } catch (error) {
-          resolve(null);
         }
+        return worker;
       });
     }
     return crcWorker;
   }
 
-  // Sums the CRC-32 of the chunks added: {add(chunk), result(), cancel()}.
-  function crcOf(worker) {
+  // Sums the CRC-32 of the chunks added: {add(chunk), result(), cancel()};
+  // in `worker`, or else here by `here` (crc32's way), or by crc32.
+  function crcOf(worker, here) {
     if (!worker) {
+      const step = here || crc32;
       let sum = 0;
-      return {add(chunk) { sum = crc32(sum, chunk); return null; }, result: async () => sum, cancel() {}};
+      return {add(chunk) { sum = step(sum, chunk); return null; }, result: async () => sum, cancel() {}};
     }
     const id = nextCrcJob++;
     const spare = [];
@@ -187,8 +176,12 @@
   // they end short of it, when their CRC-32 is not the zip's, or when the
   // compressed data is corrupt. The reader's own Worker reads it straight,
   // without a stream around it: a stream's turns for each of the inflater's
-  // 16-64 KiB chunks cost as much as copying it.
-  function checked(file, entry) {
+  // 16-64 KiB chunks cost as much as copying it. `here`, where given, sums
+  // the CRC-32 (crc32's way) on this thread, and says the reader keeps no
+  // read's bytes past its next read: another thread then inflates where one
+  // can start, into buffers used again (a copy, which keeps its chunks,
+  // inflates here, as it has no thread to wait for).
+  function checked(file, entry, here) {
     let bytes = null;
     let count = 0;
     let sum = null;
@@ -202,17 +195,28 @@
       if (sum) sum.cancel();
     };
     const start = async () => {
-      const at = await dataStart(file, entry);
-      if (entry.method === 8) {
-        const inflater = await inflaterFor(entry);
-        if (!inflater) throw zipError('no-inflate');
-        bytes = inflater === 'native' ? inflateHere(file, at, entry) : inflateByLibrary(file, at, entry);
-      } else {
-        bytes = bytesOf(file, at, at + entry.compressed);
+      // Where another thread is to inflate, it starts while the entry's
+      // place is read.
+      const starting = here && entry.method === 8 && entry.size > AWAY_FROM && entry.inflater !== 'fflate'
+        ? startInflateWorker() : null;
+      let away = null;
+      try {
+        const at = await dataStart(file, entry);
+        if (entry.method === 8) {
+          const inflater = await inflaterFor(entry);
+          if (!inflater) throw zipError('no-inflate');
+          away = inflater === 'native' && starting ? await starting : null;
+          bytes = away ? inflateAway(away, file, at, entry) :
+            inflater === 'native' ? inflateHere(file, at, entry) : inflateByLibrary(file, at, entry);
+        } else {
+          bytes = bytesOf(file, at, at + entry.compressed);
+        }
+      } finally {
+        if (starting && !away) starting.then((worker) => worker && worker.terminate());
       }
       held = {bytes};
       inUse.add(held);
-      sum = crcOf(entry.size > CRC_BATCH ? await startCrcWorker() : null);
+      sum = crcOf(away ? null : entry.size > CRC_BATCH ? await startCrcWorker() : null, here);
       if (over) stop();
     };
     return {

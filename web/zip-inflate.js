@@ -257,5 +257,177 @@ const sigflipInflate = (() => {
     };
   }
 
-  return {inflaterHere, inflaterFor, bytesOf, inflateHere, inflateByLibrary, inUse};
+  // The browser's inflater on a thread of its own (worker.js started as
+  // this Worker, where one can start: served, not opened as a file): the
+  // reader's thread then checks, sums and scans each batch while the next
+  // is inflated, and the pick takes about as long as inflating alone. An
+  // entry's bytes come over in batches of AWAY_BATCH bytes, at most
+  // AWAY_BATCHES of them on their way or unread, each batch's buffer sent
+  // back to be filled again, so the memory stays bounded however far ahead
+  // the inflater could run. A Worker inflates one entry and goes, and with
+  // it all the memory it took.
+  const AWAY_BATCH = 1024 * 1024;
+  const AWAY_BATCHES = 8;
+  let workersFail = false;
+
+  // A Worker of the page's own (worker.js, started under `name`), once it
+  // has answered: null where none can start (a page opened as a file) or it
+  // did not. `failed` is told should it fail after that.
+  function startHelper(name, failed) {
+    return new Promise((resolve) => {
+      if (typeof Worker === 'undefined' || typeof location === 'undefined' ||
+          location.protocol === 'file:') {
+        resolve(null);
+        return;
+      }
+      try {
+        const worker = new Worker('worker.js', {name});
+        let answered = false;
+        worker.onerror = (event) => {
+          if (event.preventDefault) event.preventDefault();
+          worker.terminate();
+          if (answered) failed();
+          else resolve(null);
+        };
+        worker.onmessage = (event) => {
+          if (event.data.hello) {
+            answered = true;
+            resolve(worker);
+          }
+        };
+        worker.postMessage({hello: true});
+      } catch (error) {
+        resolve(null);
+      }
+    });
+  }
+
+  // A Worker for one entry; none once one could not start.
+  async function startInflateWorker() {
+    const worker = workersFail ? null : await startHelper('sigflip-inflate', () => {});
+    if (!worker) workersFail = true;
+    return worker;
+  }
+
+  // An error as it came over from the inflating Worker, made again here.
+  function errorFrom(sent) {
+    if (sent.zip) return zipError(sent.zip.code, sent.zip);
+    return Object.assign(new Error(sent.message), {name: sent.name});
+  }
+
+  // The entry's bytes inflated by `worker`, which ends with them: {read,
+  // cancel}, as inflateHere gives them, each read a batch, the reader's
+  // only until its next read.
+  function inflateAway(worker, file, start, entry) {
+    const batches = [];
+    let given = null;    // the batch the last read gave
+    let ended = false;
+    let failure = null;
+    let wake = null;
+    const held = {worker};
+    inUse.add(held);
+    const finish = () => {
+      inUse.delete(held);
+      worker.terminate();
+    };
+    worker.onerror = (event) => {
+      if (event.preventDefault) event.preventDefault();
+      failure = new Error('the page\'s inflating worker stopped');
+      if (wake) wake();
+    };
+    worker.onmessage = (event) => {
+      const message = event.data;
+      if (message.error) failure = errorFrom(message.error);
+      if (message.length > 0) batches.push(new Uint8Array(message.batch, 0, message.length));
+      if (message.done) ended = true;
+      if (wake) wake();
+    };
+    worker.postMessage({file, start, compressed: entry.compressed, size: entry.size});
+    return {
+      async read() {
+        if (given) {
+          // Room for one more batch, in this one's buffer.
+          if (!ended && !failure) worker.postMessage({read: true, buffer: given.buffer}, [given.buffer]);
+          given = null;
+        }
+        while (batches.length === 0 && !ended && !failure) await new Promise((resolve) => { wake = resolve; });
+        wake = null;
+        if (batches.length > 0) {
+          given = batches.shift();
+          return {done: false, value: given};
+        }
+        finish();
+        if (failure) throw failure;
+        return {done: true, value: undefined};
+      },
+      cancel() {
+        finish();
+        batches.length = 0;
+      },
+    };
+  }
+
+  // The Worker's side: the entry inflated here and copied into batches,
+  // each sent once the reader has room for it. It stops as soon as the
+  // bytes pass the size the zip declares, as the reader would.
+  function serveInflate() {
+    let room = AWAY_BATCHES;
+    const spare = [];
+    let wake = null;
+    const run = async ({file, start, compressed, size}) => {
+      let batch = null;
+      let fill = 0;
+      let count = 0;
+      const send = async (done) => {
+        while (room === 0) await new Promise((resolve) => { wake = resolve; });
+        room--;
+        const buffer = batch ? batch.buffer : new ArrayBuffer(0);
+        self.postMessage({batch: buffer, length: fill, done}, [buffer]);
+        batch = null;
+        fill = 0;
+      };
+      try {
+        const bytes = inflateHere(file, start, {compressed});
+        for (;;) {
+          const {value, done} = await bytes.read();
+          if (done) {
+            await send(true);
+            return;
+          }
+          count += value.length;
+          if (count > size) {
+            bytes.cancel();
+            self.postMessage({error: {zip: {code: 'past-size', size}}});
+            return;
+          }
+          for (let at = 0; at < value.length;) {
+            if (!batch) batch = new Uint8Array(spare.pop() || new ArrayBuffer(AWAY_BATCH));
+            const take = Math.min(value.length - at, AWAY_BATCH - fill);
+            batch.set(take === value.length ? value : value.subarray(at, at + take), fill);
+            fill += take;
+            at += take;
+            if (fill === AWAY_BATCH) await send(false);
+          }
+        }
+      } catch (error) {
+        self.postMessage({error: {name: error && error.name, message: String(error && error.message),
+          zip: error && error.zip}});
+      }
+    };
+    self.onmessage = (event) => {
+      const message = event.data;
+      if (message.hello) {
+        self.postMessage({hello: true});
+      } else if (message.read) {
+        room++;
+        if (message.buffer) spare.push(message.buffer);
+        if (wake) wake();
+      } else {
+        run(message);
+      }
+    };
+  }
+
+  return {inflaterHere, inflaterFor, bytesOf, inflateHere, inflateByLibrary, inUse,
+    startHelper, startInflateWorker, inflateAway, serveInflate};
 })();

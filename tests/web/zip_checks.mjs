@@ -367,16 +367,24 @@ with zipfile.ZipFile(out, 'w') as z:
   {rows: [['game.nds in bad crc.zip', 'error', 'the ROM in the zip does not match its CRC-32, so the zip is ' +
     'corrupt; download it again'], ['stored.nds in bad crc.zip', 'error', 'does not match its CRC-32'],
   ['large.nds in bad crc.zip', 'error', 'does not match its CRC-32']]});
-  add(write('long.zip', makeZip([{name: 'game.nds', data: good, size: good.length + 1}])),
-    {rows: [['game.nds in long.zip', 'error', 'the ROM in the zip is shorter than the size the zip ' +
-      'declares (2,001 bytes), so the zip is corrupt; download it again']]});
-  add(write('bomb.zip', makeZip([{name: 'bomb.nds', data: bomb, size: 65536, crc: zlib.crc32(bomb.subarray(0, 65536))}])),
-    {rows: [['bomb.nds in bomb.zip', 'error', 'the ROM in the zip inflates past the size the zip ' +
-      'declares (65,536 bytes); reading stopped there (a corrupt zip or a zip bomb)']]});
+  // Each fault once small and once past 1 MiB, which another thread
+  // inflates where the page is served.
+  add(write('long.zip', makeZip([{name: 'game.nds', data: good, size: good.length + 1},
+    {name: 'large.nds', data: large, size: large.length + 1}])),
+  {rows: [['game.nds in long.zip', 'error', 'the ROM in the zip is shorter than the size the zip ' +
+    'declares (2,001 bytes), so the zip is corrupt; download it again'],
+  ['large.nds in long.zip', 'error', 'shorter than the size the zip declares (3,145,729 bytes)']]});
+  add(write('bomb.zip', makeZip([{name: 'bomb.nds', data: bomb, size: 65536, crc: zlib.crc32(bomb.subarray(0, 65536))},
+    {name: 'large.nds', data: bomb, size: 2 * MIB, crc: zlib.crc32(bomb.subarray(0, 2 * MIB))}])),
+  {rows: [['bomb.nds in bomb.zip', 'error', 'the ROM in the zip inflates past the size the zip ' +
+    'declares (65,536 bytes); reading stopped there (a corrupt zip or a zip bomb)'],
+  ['large.nds in bomb.zip', 'error', 'inflates past the size the zip declares (2,097,152 bytes)']]});
+  const deflatedLarge = zlib.deflateRawSync(large);
   add(write('garbled.zip', makeZip([{name: 'game.nds', data: good,
-    compressed: Buffer.from([0xff, 0xff, 0xff, 0xff, 0xff, 0xff])}])),
+    compressed: Buffer.from([0xff, 0xff, 0xff, 0xff, 0xff, 0xff])},
+  {name: 'large.nds', data: large, compressed: deflatedLarge.subarray(0, deflatedLarge.length >> 1)}])),
   {rows: [['game.nds in garbled.zip', 'error', 'the ROM’s compressed data in the zip is corrupt; ' +
-    'download it again']]});
+    'download it again'], ['large.nds in garbled.zip', 'error', 'compressed data in the zip is corrupt']]});
   const whole = makeZip([{name: 'game.nds', data: good, method: 0}, {name: 'more.nds', data: r4}]);
   add(write('cut off.zip', whole.subarray(0, whole.length - 40)),
     {rows: [['cut off.zip', 'error', 'the zip is truncated: it ends before the data its central directory points to; ' +
@@ -406,7 +414,7 @@ with zipfile.ZipFile(out, 'w') as z:
       rows.map((r) => r.name));
     check('bad zips: a line for each zip that held ROMs, whatever is wrong with them',
       [['names.zip', '4 ROMs'], ['wide.zip', '2 ROMs'], ['locked.zip', '3 ROMs'], ['lzma.zip', '2 ROMs'],
-        ['bad crc.zip', '3 ROMs'], ['long.zip', '1 ROM'], ['bomb.zip', '1 ROM'], ['garbled.zip', '1 ROM']],
+        ['bad crc.zip', '3 ROMs'], ['long.zip', '2 ROMs'], ['bomb.zip', '2 ROMs'], ['garbled.zip', '2 ROMs']],
       (await lines()).map(([name, counts]) => [name, counts]));
     for (const [name, state, detail] of expected) {
       const row = rows.find((r) => r.name === name);
@@ -471,6 +479,30 @@ with zipfile.ZipFile(out, 'w') as z:
   // The fallback opened as a file (fflate comes in by a script element, as
   // the page reads on itself) and offline (both from the offline cache).
   const releaseRows = Object.entries(want).map(([name, w]) => [name, w.state, w.offset]);
+
+  // Served, a deflated image past 1 MiB is inflated by a Worker of its own
+  // and its bytes sent over: one byte wrong there is caught by the CRC-32,
+  // on that image's row alone.
+  if (native) {
+    const flipped = copyOfSite('with a byte wrong from the inflating worker', (copy) => {
+      const file = path.join(copy, 'zip-inflate.js');
+      const source = fs.readFileSync(file, 'utf8');
+      const sent = 'self.postMessage({batch: buffer, length: fill, done}, [buffer]);';
+      if (!source.includes(sent)) throw new Error('zip-inflate.js sends its batches another way');
+      fs.writeFileSync(file, source.replace(sent, 'if (fill > 0) batch[fill >> 1] ^= 1;\n' + sent));
+    });
+    await b.goto(`${await t.serve(flipped)}/index.html`);
+    await b.pick([release]);
+    await b.settled(releaseRows.length);
+    const past1MiB = (name) => name.startsWith('edge.srl') || name.startsWith('noise.nds');
+    t.check('a byte wrong from the inflating worker: each image past 1 MiB says so, the rest read as before',
+      releaseRows.map(([name, state, offset]) => (past1MiB(name) ? [name, 'error', true] : [name, state, offset])),
+      (await b.rows()).map((r) => (past1MiB(r.name) ? [r.name, r.state, r.text.includes('does not match its CRC-32')]
+        : [r.name, r.state, r.offset])));
+    await b.click('#clear');
+  } else {
+    t.skip('a byte wrong from the inflating worker', `${t.engine} has no DecompressionStream, so no inflating worker`);
+  }
   const readOnce = async (label) => {
     await b.pick([release]);
     await b.settled(releaseRows.length);
