@@ -179,8 +179,8 @@
   // 16-64 KiB chunks cost as much as copying it. `here`, where given, sums
   // the CRC-32 (crc32's way) on this thread, and says the reader keeps no
   // read's bytes past its next read: another thread then inflates where one
-  // can start, into buffers used again (a copy, which keeps its chunks,
-  // inflates here, as it has no thread to wait for).
+  // can start, into buffers used again. A copy keeps its chunks, so it
+  // inflates here.
   function checked(file, entry, here) {
     let bytes = null;
     let count = 0;
