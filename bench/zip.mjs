@@ -7,7 +7,10 @@
 // end, then for each engine prints the medians of
 // ROUNDS of: inflating the entry alone on the page (the zip's slice through
 // DecompressionStream('deflate-raw'), read to its end), pick to state for
-// the zip, and pick to state for the image itself; with the largest content
+// the zip, and pick to state for the image itself (timed in the page, from
+// the pick's change event to the row's state, as inflating alone is timed
+// there; and as the driver sees them, its round trips and polling counted
+// in); with the largest content
 // process's peak resident memory above the idle page while the zip is read,
 // and while the toggled copy is made. ENGINES: chromium,firefox (default).
 // BENCH_DIR=DIR keeps the image and zip between runs; ZIP_BENCH_MIB=N makes
@@ -124,7 +127,7 @@ try {
     const browser = await launch(engine, profile);
     const root = browser.process().pid;
     const page = await browser.newPage();
-    const times = {inflate: [], zip: [], image: []};
+    const times = {inflate: [], zip: [], image: [], zipDriver: [], imageDriver: []};
     const idles = {};
     const peaks = {};
     let copyPeak = 0;
@@ -166,6 +169,22 @@ try {
             idles[kind] = content(root, marker);
             peaks[kind] = idles[kind];
           }
+          // Timed in the page, as inflating alone is: from the change the
+          // pick makes to the row's state, so that neither the driver's
+          // round trips nor its polling are counted.
+          await page.evaluate(() => {
+            window.benchPicked = null;
+            window.benchShown = null;
+            document.addEventListener('change', () => {
+              window.benchPicked = performance.now();
+            }, {capture: true, once: true});
+            new MutationObserver(() => {
+              const li = document.querySelector('#files li');
+              if (window.benchShown === null && li && li.dataset.state && li.dataset.state !== 'reading') {
+                window.benchShown = performance.now();
+              }
+            }).observe(document.getElementById('files'), {subtree: true, childList: true, attributes: true});
+          });
           const began = performance.now();
           await (await page.$('#images')).uploadFile(file);
           for (;;) {
@@ -174,7 +193,12 @@ try {
             if (now !== 'reading' && now !== 'none') break;
             await pause(sample ? 100 : 10);
           }
-          if (i > 0) times[kind].push(performance.now() - began);
+          const seen = performance.now() - began;
+          const inPage = await page.evaluate(() => window.benchShown - window.benchPicked);
+          if (i > 0) {
+            times[kind].push(inPage);
+            times[`${kind}Driver`].push(seen);
+          }
           if ((await state(page)) !== 'enabled') throw new Error(`${kind}: ${await state(page)}`);
           if (sample && kind === 'zip') {
             const idle = idles.zip;
@@ -205,8 +229,10 @@ try {
       fs.rmSync(profile, {recursive: true, force: true});
     }
     const [inflate, zip, image] = [median(times.inflate), median(times.zip), median(times.image)];
+    const [zipDriver, imageDriver] = [median(times.zipDriver), median(times.imageDriver)];
     console.log(`${engine}: inflate alone ${inflate.toFixed(0)} ms, zip pick to state ${zip.toFixed(0)} ms ` +
-      `(${(zip / inflate).toFixed(2)}x), image pick to state ${image.toFixed(0)} ms; ` +
+      `(${(zip / inflate).toFixed(2)}x), image pick to state ${image.toFixed(0)} ms; as the driver sees them, ` +
+      `zip ${zipDriver.toFixed(0)} ms (${(zipDriver / inflate).toFixed(2)}x), image ${imageDriver.toFixed(0)} ms; ` +
       `reading: idle ${idles.zip.toFixed(0)} MB, the zip ${(peaks.zip - idles.zip).toFixed(0)} MB above idle, ` +
       `the image ${(peaks.image - idles.image).toFixed(0)} MB; the copy: ${copySeconds.toFixed(1)} s, ` +
       `${(copyPeak - idles.zip).toFixed(0)} MB above idle, all processes ${(allPeak - allIdle).toFixed(0)} MB more`);

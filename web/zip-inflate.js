@@ -75,8 +75,8 @@ const sigflipInflate = (() => {
     return (await loadLibrary()) ? 'fflate' : null;
   }
 
-  // Streams in use, held here: a stream's reader that only its pending read
-  // refers to can be collected, and the read then never ends.
+  // Streams and Workers in use, held here: a stream's reader that only its
+  // pending read refers to can be collected, and the read then never ends.
   const inUse = new Set();
 
   // Where a File's stream has no BYOB reader (WebKit), its default reader is
@@ -261,13 +261,20 @@ const sigflipInflate = (() => {
   // this Worker, where one can start: served, not opened as a file): the
   // reader's thread then checks, sums and scans each batch while the next
   // is inflated, and the pick takes about as long as inflating alone. An
-  // entry's bytes come over in batches of AWAY_BATCH bytes, at most
-  // AWAY_BATCHES of them on their way or unread, each batch's buffer sent
-  // back to be filled again, so the memory stays bounded however far ahead
-  // the inflater could run. A Worker inflates one entry and goes, and with
-  // it all the memory it took.
+  // entry's bytes come over in batches of at least AWAY_BATCH bytes, at most
+  // AWAY_BATCHES of them on their way or unread, so the memory stays bounded
+  // however far ahead the inflater could run. A batch is the inflater's own
+  // chunks where they are large (Chromium's 64 KiB), sent as they are, and
+  // smaller ones (Firefox's 16 KiB) copied into a buffer of AWAY_BATCH
+  // bytes: fewer bytes copied, and fewer buffers sent. Every buffer goes
+  // back once read, a batch's room with it, AWAY_BACK batches at a time, so
+  // that the inflater is woken less often; the copying buffers are filled
+  // again, the inflater's own are left to be collected where they were made.
+  // A Worker inflates one entry and goes, and with it all the memory it took.
   const AWAY_BATCH = 1024 * 1024;
   const AWAY_BATCHES = 8;
+  const AWAY_BACK = 4;
+  const AWAY_AS_IS = 32 * 1024;
   let workersFail = false;
 
   // A Worker of the page's own (worker.js, started under `name`), once it
@@ -283,8 +290,13 @@ const sigflipInflate = (() => {
       try {
         const worker = new Worker('worker.js', {name});
         let answered = false;
+        // Held until it answers: a Worker that only its own handlers refer
+        // to can be collected (Firefox does), and then it never answers.
+        const held = {worker};
+        inUse.add(held);
         worker.onerror = (event) => {
           if (event.preventDefault) event.preventDefault();
+          inUse.delete(held);
           worker.terminate();
           if (answered) failed();
           else resolve(null);
@@ -292,6 +304,7 @@ const sigflipInflate = (() => {
         worker.onmessage = (event) => {
           if (event.data.hello) {
             answered = true;
+            inUse.delete(held);
             resolve(worker);
           }
         };
@@ -302,9 +315,26 @@ const sigflipInflate = (() => {
     });
   }
 
-  // A Worker for one entry; none once one could not start.
+  // One inflating Worker waits, started before it is needed, so that an
+  // entry does not wait for a Worker's start (some 25 ms, as long as 20 MiB
+  // take to inflate). A new one is started once an entry's Worker ends, so
+  // that none starts while another inflates; one that fails while it waits
+  // is dropped.
+  let spareWorker = null;
+  function keepSpare() {
+    if (spareWorker || workersFail) return;
+    const waiting = startHelper('sigflip-inflate', () => {
+      if (spareWorker === waiting) spareWorker = null;
+    });
+    spareWorker = waiting;
+  }
+
+  // A Worker for one entry, the spare where one waits; none once one could
+  // not start.
   async function startInflateWorker() {
-    const worker = workersFail ? null : await startHelper('sigflip-inflate', () => {});
+    const starting = spareWorker || (workersFail ? null : startHelper('sigflip-inflate', () => {}));
+    spareWorker = null;
+    const worker = await starting;
     if (!worker) workersFail = true;
     return worker;
   }
@@ -316,19 +346,23 @@ const sigflipInflate = (() => {
   }
 
   // The entry's bytes inflated by `worker`, which ends with them: {read,
-  // cancel}, as inflateHere gives them, each read a batch, the reader's
-  // only until its next read.
+  // cancel}, as inflateHere gives them, each read a chunk of a batch, the
+  // reader's only until its next read.
   function inflateAway(worker, file, start, entry) {
-    const batches = [];
-    let given = null;    // the batch the last read gave
+    const chunks = [];
+    const lasts = [];    // each batch's last chunk
+    let given = null;    // the chunk the last read gave
+    let back = new Set();  // the buffers read, to go back
+    let backBatches = 0;
     let ended = false;
     let failure = null;
     let wake = null;
     const held = {worker};
     inUse.add(held);
     const finish = () => {
-      inUse.delete(held);
+      if (!inUse.delete(held)) return;
       worker.terminate();
+      keepSpare();
     };
     worker.onerror = (event) => {
       if (event.preventDefault) event.preventDefault();
@@ -338,7 +372,10 @@ const sigflipInflate = (() => {
     worker.onmessage = (event) => {
       const message = event.data;
       if (message.error) failure = errorFrom(message.error);
-      if (message.length > 0) batches.push(new Uint8Array(message.batch, 0, message.length));
+      if (message.batch && message.batch.length > 0) {
+        chunks.push(...message.batch);
+        lasts.push(message.batch[message.batch.length - 1]);
+      }
       if (message.done) ended = true;
       if (wake) wake();
     };
@@ -346,14 +383,22 @@ const sigflipInflate = (() => {
     return {
       async read() {
         if (given) {
-          // Room for one more batch, in this one's buffer.
-          if (!ended && !failure) worker.postMessage({read: true, buffer: given.buffer}, [given.buffer]);
+          back.add(given.buffer);
+          if (given === lasts[0]) {
+            lasts.shift();
+            if (++backBatches === AWAY_BACK && !ended && !failure) {
+              const buffers = [...back];
+              worker.postMessage({read: backBatches, buffers}, buffers);
+              back = new Set();
+              backBatches = 0;
+            }
+          }
           given = null;
         }
-        while (batches.length === 0 && !ended && !failure) await new Promise((resolve) => { wake = resolve; });
+        while (chunks.length === 0 && !ended && !failure) await new Promise((resolve) => { wake = resolve; });
         wake = null;
-        if (batches.length > 0) {
-          given = batches.shift();
+        if (chunks.length > 0) {
+          given = chunks.shift();
           return {done: false, value: given};
         }
         finish();
@@ -362,12 +407,12 @@ const sigflipInflate = (() => {
       },
       cancel() {
         finish();
-        batches.length = 0;
+        chunks.length = 0;
       },
     };
   }
 
-  // The Worker's side: the entry inflated here and copied into batches,
+  // The Worker's side: the entry inflated here and gathered into batches,
   // each sent once the reader has room for it. It stops as soon as the
   // bytes pass the size the zip declares, as the reader would.
   function serveInflate() {
@@ -375,16 +420,26 @@ const sigflipInflate = (() => {
     const spare = [];
     let wake = null;
     const run = async ({file, start, compressed, size}) => {
-      let batch = null;
+      let batch = [];      // the chunks gathered
+      let gathered = 0;    // and their bytes
+      let copy = null;     // the buffer small chunks are copied into
       let fill = 0;
+      let copied = 0;      // where its bytes not yet in the batch begin
       let count = 0;
+      const endCopied = () => {
+        if (fill > copied) batch.push(copy.subarray(copied, fill));
+        copied = fill;
+      };
       const send = async (done) => {
+        endCopied();
         while (room === 0) await new Promise((resolve) => { wake = resolve; });
         room--;
-        const buffer = batch ? batch.buffer : new ArrayBuffer(0);
-        self.postMessage({batch: buffer, length: fill, done}, [buffer]);
-        batch = null;
+        self.postMessage({batch, done}, [...new Set(batch.map((chunk) => chunk.buffer))]);
+        batch = [];
+        gathered = 0;
+        copy = null;
         fill = 0;
+        copied = 0;
       };
       try {
         const bytes = inflateHere(file, start, {compressed});
@@ -400,14 +455,27 @@ const sigflipInflate = (() => {
             self.postMessage({error: {zip: {code: 'past-size', size}}});
             return;
           }
-          for (let at = 0; at < value.length;) {
-            if (!batch) batch = new Uint8Array(spare.pop() || new ArrayBuffer(AWAY_BATCH));
-            const take = Math.min(value.length - at, AWAY_BATCH - fill);
-            batch.set(take === value.length ? value : value.subarray(at, at + take), fill);
-            fill += take;
-            at += take;
-            if (fill === AWAY_BATCH) await send(false);
+          // A chunk goes as it is only where it alone fills its buffer: a
+          // buffer goes over whole.
+          if (value.length >= AWAY_AS_IS && value.byteOffset === 0 && value.byteLength === value.buffer.byteLength) {
+            endCopied();
+            batch.push(value);
+          } else {
+            for (let at = 0; at < value.length;) {
+              if (!copy || fill === AWAY_BATCH) {
+                endCopied();
+                copy = new Uint8Array(spare.pop() || new ArrayBuffer(AWAY_BATCH));
+                fill = 0;
+                copied = 0;
+              }
+              const take = Math.min(value.length - at, AWAY_BATCH - fill);
+              copy.set(take === value.length ? value : value.subarray(at, at + take), fill);
+              fill += take;
+              at += take;
+            }
           }
+          gathered += value.length;
+          if (gathered >= AWAY_BATCH) await send(false);
         }
       } catch (error) {
         self.postMessage({error: {name: error && error.name, message: String(error && error.message),
@@ -419,8 +487,10 @@ const sigflipInflate = (() => {
       if (message.hello) {
         self.postMessage({hello: true});
       } else if (message.read) {
-        room++;
-        if (message.buffer) spare.push(message.buffer);
+        room += message.read;
+        for (const buffer of message.buffers) {
+          if (buffer.byteLength === AWAY_BATCH && spare.length < AWAY_BATCHES) spare.push(buffer);
+        }
         if (wake) wake();
       } else {
         run(message);
@@ -429,5 +499,5 @@ const sigflipInflate = (() => {
   }
 
   return {inflaterHere, inflaterFor, bytesOf, inflateHere, inflateByLibrary, inUse,
-    startHelper, startInflateWorker, inflateAway, serveInflate};
+    startHelper, keepSpare, startInflateWorker, inflateAway, serveInflate};
 })();

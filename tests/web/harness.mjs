@@ -31,8 +31,9 @@
 //   async allowed), evaluate(expression), inject(statements), pick(paths[,
 //   selector]) (a file input's files, as a user's pick), click(selector) (a
 //   real click on the first match), clickRow(name, selector), key(name),
-//   waitFor(fn, timeoutMs, ...args), settled(count), rows(), narrow(width, fn)
-//   (the page again in a same-origin iframe that wide; within fn, run, pick,
+//   waitFor(fn, timeoutMs, ...args), settled(count[, timeoutMs]), rows(),
+//   narrow(width, fn) (the page again in a same-origin iframe that wide;
+//   within fn, run, pick,
 //   click, rows and settled act in it), download(selector) (the saved file's
 //   path, where can.downloads), compareCopy(linkSelector, original, offset,
 //   replacement) ('same' or what differs, read back from the link in the
@@ -285,11 +286,11 @@ function pageApi(b) {
     })()`;
     return b.evaluate(source);
   };
-  b.settled = (count) => b.waitFor((n) => {
+  b.settled = (count, timeoutMs = 900000) => b.waitFor((n) => {
     const lis = [...document.querySelectorAll('#files li')];
     return lis.length === n && lis.every((li) => li.dataset.state !== 'reading' &&
       !li.querySelector('button.toggle').disabled);
-  }, 900000, count);
+  }, timeoutMs, count);
   // A real click on `inner` (a selector) within the row of the file named
   // `name`.
   b.clickRow = async (name, inner) => {

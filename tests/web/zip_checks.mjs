@@ -487,9 +487,9 @@ with zipfile.ZipFile(out, 'w') as z:
     const flipped = copyOfSite('with a byte wrong from the inflating worker', (copy) => {
       const file = path.join(copy, 'zip-inflate.js');
       const source = fs.readFileSync(file, 'utf8');
-      const sent = 'self.postMessage({batch: buffer, length: fill, done}, [buffer]);';
+      const sent = 'self.postMessage({batch, done}, [...new Set(batch.map((chunk) => chunk.buffer))]);';
       if (!source.includes(sent)) throw new Error('zip-inflate.js sends its batches another way');
-      fs.writeFileSync(file, source.replace(sent, 'if (fill > 0) batch[fill >> 1] ^= 1;\n' + sent));
+      fs.writeFileSync(file, source.replace(sent, 'if (batch.length > 0) batch[0][batch[0].length >> 1] ^= 1;\n' + sent));
     });
     await b.goto(`${await t.serve(flipped)}/index.html`);
     await b.pick([release]);
@@ -499,6 +499,27 @@ with zipfile.ZipFile(out, 'w') as z:
       releaseRows.map(([name, state, offset]) => (past1MiB(name) ? [name, 'error', true] : [name, state, offset])),
       (await b.rows()).map((r) => (past1MiB(r.name) ? [r.name, r.state, r.text.includes('does not match its CRC-32')]
         : [r.name, r.state, r.offset])));
+    await b.click('#clear');
+
+    // An inflating Worker waits from the page's start; one that fails while
+    // it waits is not given an entry (which would then never be read).
+    const failing = copyOfSite('with a waiting inflating worker that fails', (copy) => {
+      const file = path.join(copy, 'zip-inflate.js');
+      const source = fs.readFileSync(file, 'utf8');
+      const hello = 'if (message.hello) {\n        self.postMessage({hello: true});';
+      const run = '} else {\n        run(message);';
+      if (!source.includes(hello) || !source.includes(run)) throw new Error('zip-inflate.js starts its Worker another way');
+      fs.writeFileSync(file, source
+        .replace(hello, hello + '\nself.idle = setTimeout(() => { throw new Error(\'failed while it waited\'); }, 300);')
+        .replace(run, run + '\nclearTimeout(self.idle);'));
+    });
+    await b.goto(`${await t.serve(failing)}/index.html`);
+    await b.run(() => new Promise((resolve) => setTimeout(() => resolve(true), 1000)));
+    await b.pick([release]);
+    // A row left reading shows within a minute, not the usual quarter hour.
+    await b.settled(releaseRows.length, 60000);
+    t.check('an inflating worker that failed while it waited: the release zip reads as before',
+      releaseRows, (await b.rows()).map((r) => [r.name, r.state, r.offset]));
     await b.click('#clear');
   } else {
     t.skip('a byte wrong from the inflating worker', `${t.engine} has no DecompressionStream, so no inflating worker`);
