@@ -317,9 +317,8 @@ const sigflipInflate = (() => {
 
   // One inflating Worker waits, started before it is needed, so that an
   // entry does not wait for a Worker's start (some 25 ms, as long as 20 MiB
-  // take to inflate). A new one is started once an entry's Worker ends, so
-  // that none starts while another inflates; one that fails while it waits
-  // is dropped.
+  // take to inflate). A new one is started once an entry's Worker ends, not
+  // while that entry inflates; one that fails while it waits is dropped.
   let spareWorker = null;
   function keepSpare() {
     if (spareWorker || workersFail) return;

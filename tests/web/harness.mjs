@@ -33,12 +33,12 @@
 //   real click on the first match), clickRow(name, selector), key(name),
 //   waitFor(fn, timeoutMs, ...args), settled(count[, timeoutMs]), rows(),
 //   narrow(width, fn) (the page again in a same-origin iframe that wide;
-//   within fn, run, pick,
-//   click, rows and settled act in it), download(selector) (the saved file's
-//   path, where can.downloads), compareCopy(linkSelector, original, offset,
-//   replacement) ('same' or what differs, read back from the link in the
-//   page), savedFiles(), errors(), requests(), close(), engine, dark, and
-//   can: {fileSystemAccess, languages, downloads, dark, offline}.
+//   within fn, run, pick, click, rows and settled act in it),
+//   download(selector) (the saved file's path, where can.downloads),
+//   compareCopy(linkSelector, original, offset, replacement) ('same' or what
+//   differs, read back from the link in the page), savedFiles(), errors(),
+//   requests(), close(), engine, dark, and can: {fileSystemAccess,
+//   languages, downloads, dark, offline}.
 import {spawn} from 'node:child_process';
 import fs from 'node:fs';
 import {createRequire} from 'node:module';
