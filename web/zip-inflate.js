@@ -276,6 +276,8 @@ const sigflipInflate = (() => {
   const AWAY_BACK = 4;
   const AWAY_AS_IS = 32 * 1024;
   let workersFail = false;
+  // Workers that failed after they answered, before an entry was theirs.
+  const failedWorkers = new WeakSet();
 
   // A Worker of the page's own (worker.js, started under `name`), once it
   // has answered: null where none can start (a page opened as a file) or it
@@ -298,6 +300,7 @@ const sigflipInflate = (() => {
           if (event.preventDefault) event.preventDefault();
           inUse.delete(held);
           worker.terminate();
+          failedWorkers.add(worker);
           if (answered) failed();
           else resolve(null);
         };
@@ -348,6 +351,12 @@ const sigflipInflate = (() => {
   // cancel}, as inflateHere gives them, each read a chunk of a batch, the
   // reader's only until its next read.
   function inflateAway(worker, file, start, entry) {
+    // One that failed while it waited (after it was taken for this entry,
+    // before it was given it) leaves the entry to this thread.
+    if (failedWorkers.has(worker)) {
+      keepSpare();
+      return inflateHere(file, start, entry);
+    }
     const chunks = [];
     const lasts = [];    // each batch's last chunk
     let given = null;    // the chunk the last read gave

@@ -502,7 +502,9 @@ with zipfile.ZipFile(out, 'w') as z:
     await b.click('#clear');
 
     // An inflating Worker waits from the page's start; one that fails while
-    // it waits is not given an entry (which would then never be read).
+    // it waits is not given an entry (which would then never be read). In
+    // this copy the Workers waiting when the page says so fail, and only
+    // those: each listens from its start until it is given an entry.
     const failing = copyOfSite('with a waiting inflating worker that fails', (copy) => {
       const file = path.join(copy, 'zip-inflate.js');
       const source = fs.readFileSync(file, 'utf8');
@@ -510,11 +512,29 @@ with zipfile.ZipFile(out, 'w') as z:
       const run = '} else {\n        run(message);';
       if (!source.includes(hello) || !source.includes(run)) throw new Error('zip-inflate.js starts its Worker another way');
       fs.writeFileSync(file, source
-        .replace(hello, hello + '\nself.idle = setTimeout(() => { throw new Error(\'failed while it waited\'); }, 300);')
-        .replace(run, run + '\nclearTimeout(self.idle);'));
+        .replace(hello, hello + `
+        self.told = new BroadcastChannel('sigflip-test');
+        self.told.onmessage = (event) => {
+          if (event.data === 'fail') throw new Error('failed while it waited');
+          if (event.data === 'ask') self.told.postMessage('waiting');
+        };`)
+        .replace(run, run + '\nself.told.close();'));
     });
     await b.goto(`${await t.serve(failing)}/index.html`);
-    await b.run(() => new Promise((resolve) => setTimeout(() => resolve(true), 1000)));
+    t.check('a waiting inflating worker, told to fail, fails', true, await b.run(() => new Promise((resolve) => {
+      const told = new BroadcastChannel('sigflip-test');
+      const asking = setInterval(() => told.postMessage('ask'), 50);
+      setTimeout(() => {
+        clearInterval(asking);
+        resolve(false);
+      }, 20000);
+      told.onmessage = (event) => {
+        if (event.data !== 'waiting') return;
+        clearInterval(asking);
+        told.postMessage('fail');
+        setTimeout(() => resolve(true), 300);
+      };
+    })));
     await b.pick([release]);
     // A row left reading shows within a minute, not the usual quarter hour.
     await b.settled(releaseRows.length, 60000);
