@@ -276,7 +276,7 @@ const sigflipInflate = (() => {
   const AWAY_BACK = 4;
   const AWAY_AS_IS = 32 * 1024;
   let workersFail = false;
-  // Workers that failed after they answered, before an entry was theirs.
+  // Workers that failed before an entry was given them.
   const failedWorkers = new WeakSet();
 
   // A Worker of the page's own (worker.js, started under `name`), once it
