@@ -392,8 +392,7 @@ function whatWasFound(core, scan, heap, after) {
 // module's memory; the bytes after a signature are kept as they pass, since
 // a stream cannot be read again.
 async function scanEntry(source, progress, all) {
-  // The Worker takes the zip reader in at its start; the page, which reads
-  // on itself when opened as a file, with the first image inside a zip.
+  // The Worker takes the zip reader in with the first image inside a zip.
   if (typeof sigflipZip === 'undefined') await loadScript('zip.js');
   if (source.size === 0) {
     await drain(sigflipZip.stream(source.zip, source.entry));
@@ -539,19 +538,9 @@ if (inWorker && self.name === 'sigflip-crc') {
   importScripts('zip.js');
   sigflipInflate.serveInflate();
 } else if (inWorker) {
-  // The page learns at once whether the reader can start; then the zip
-  // reader and a spare inflating Worker start, so that the first zip waits
-  // on neither. Should zip.js not load now, the first zip loads it and says
-  // so on its row.
-  loadCore().then(() => {
-    self.postMessage({ready: true});
-    try {
-      if (typeof sigflipZip === 'undefined') importScripts('zip.js');
-      sigflipInflate.keepSpare();
-    } catch (error) {
-      // Left to the first zip.
-    }
-  }, (error) => self.postMessage({core: error.message}));
+  // The page learns at once whether the reader can start.
+  loadCore().then(() => self.postMessage({ready: true}),
+    (error) => self.postMessage({core: error.message}));
   self.onmessage = async (event) => {
     const {id, file, all, sum} = event.data;
     try {

@@ -318,10 +318,11 @@ const sigflipInflate = (() => {
     });
   }
 
-  // One inflating Worker waits, started before it is needed, so that an
-  // entry does not wait for a Worker's start (some 25 ms, as long as 20 MiB
-  // take to inflate). A new one is started once an entry's Worker ends, not
-  // while that entry inflates; one that fails while it waits is dropped.
+  // Once an entry's Worker ends, another is started to wait for the next
+  // entry, which then does not wait for a Worker's start (some 25 ms, as
+  // long as 20 MiB take to inflate); not at the page's start, where a page
+  // left at once would leave its scripts' loads cut off. One that fails
+  // while it waits is dropped.
   let spareWorker = null;
   function keepSpare() {
     if (spareWorker || workersFail) return;
@@ -507,5 +508,5 @@ const sigflipInflate = (() => {
   }
 
   return {inflaterHere, inflaterFor, bytesOf, inflateHere, inflateByLibrary, inUse,
-    startHelper, keepSpare, startInflateWorker, inflateAway, serveInflate};
+    startHelper, startInflateWorker, inflateAway, serveInflate};
 })();

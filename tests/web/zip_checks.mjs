@@ -501,10 +501,11 @@ with zipfile.ZipFile(out, 'w') as z:
         : [r.name, r.state, r.offset])));
     await b.click('#clear');
 
-    // An inflating Worker waits from the page's start; one that fails while
-    // it waits is not given an entry (which would then never be read). In
-    // this copy the Workers waiting when the page says so fail, and only
-    // those: each listens from its start until it is given an entry.
+    // Once a zip's image past 1 MiB has been read, an inflating Worker waits
+    // for the next; one that fails while it waits is not given an entry
+    // (which would then never be read). In this copy the Workers waiting
+    // when the page says so fail, and only those: each listens from its
+    // start until it is given an entry.
     const failing = copyOfSite('with a waiting inflating worker that fails', (copy) => {
       const file = path.join(copy, 'zip-inflate.js');
       const source = fs.readFileSync(file, 'utf8');
@@ -521,6 +522,9 @@ with zipfile.ZipFile(out, 'w') as z:
         .replace(run, run + '\nself.told.close();'));
     });
     await b.goto(`${await t.serve(failing)}/index.html`);
+    await b.pick([release]);
+    await b.settled(releaseRows.length);
+    await b.click('#clear');
     t.check('a waiting inflating worker, told to fail, fails', true, await b.run(() => new Promise((resolve) => {
       const told = new BroadcastChannel('sigflip-test');
       const asking = setInterval(() => told.postMessage('ask'), 50);
