@@ -138,31 +138,65 @@ const sigflipInflate = (() => {
     };
   }
 
+  // Where the stream has a BYOB reader, the compressed bytes are read into
+  // two buffers of this size in turn, each read into again once the
+  // inflater has taken all of it: a new buffer for each read is memory the
+  // thread has to collect, and its collections held the inflating of a 512
+  // MiB image back by a sixth.
+  const FEED = 256 * 1024;
+
+  // The compressed bytes [start, end) of the file into the inflater's
+  // `writer`, a piece at a time, as fast as it takes them; `source` is told
+  // how to stop the reading.
+  async function feed(file, start, end, writer, source) {
+    // Resolves once the last piece is given, to its write: {last}, as a
+    // promise resolved to a promise would wait for it.
+    const write = async (value) => {
+      let last = null;
+      for (let at = 0; at < value.length; at += PIECE) {
+        await writer.ready;
+        last = writer.write(value.subarray(at, at + PIECE));
+        last.catch(() => {});
+      }
+      return {last};
+    };
+    if (!streamsWell) {
+      const slices = bytesOf(file, start, end);
+      source.cancel = () => slices.cancel();
+      for (;;) {
+        const {value, done} = await slices.read();
+        if (done) return;
+        await write(value);
+      }
+    }
+    const reader = file.slice(start, end).stream().getReader({mode: 'byob'});
+    source.cancel = () => reader.cancel().catch(() => {});
+    const free = [new ArrayBuffer(FEED)];
+    let next = reader.read(new Uint8Array(new ArrayBuffer(FEED)));
+    for (;;) {
+      const {value, done} = await next;
+      if (done) return;
+      const {last} = await write(value);
+      // The next read goes on while the inflater takes the last pieces.
+      next = reader.read(new Uint8Array(free.pop()));
+      await last;
+      free.push(value.buffer);
+    }
+  }
+
   // The entry's bytes inflated on this thread: {read, cancel} as a reader
-  // has them. Compressed bytes go into the inflater a piece at a time, as
-  // fast as it takes them; what it gives is read as it comes.
+  // has them.
   function inflateHere(file, start, entry) {
-    const source = bytesOf(file, start, start + entry.compressed);
     const inflate = new DecompressionStream('deflate-raw');
     const writer = inflate.writable.getWriter();
     const out = inflate.readable.getReader();
+    const source = {cancel() {}};
     const held = {source, inflate, out};
     inUse.add(held);
-    (async () => {
-      try {
-        for (;;) {
-          const {value, done} = await source.read();
-          if (done) break;
-          for (let at = 0; at < value.length; at += PIECE) {
-            await writer.ready;
-            writer.write(value.subarray(at, at + PIECE)).catch(() => {});
-          }
-        }
-        await writer.close();
-      } catch (error) {
-        writer.abort(error).catch(() => {});
-      }
-    })();
+    feed(file, start, start + entry.compressed, writer, source).then(() => writer.close(), (error) => {
+      source.cancel();
+      writer.abort(error).catch(() => {});
+    }).catch(() => {});
     const failed = (error) => {
       inUse.delete(held);
       source.cancel();

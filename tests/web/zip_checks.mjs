@@ -501,6 +501,24 @@ with zipfile.ZipFile(out, 'w') as z:
         : [r.name, r.state, r.offset])));
     await b.click('#clear');
 
+    // The zip's bytes are read into the same buffers again and again: none
+    // may be read into while the inflater has yet to take its bytes. In
+    // this copy the inflater takes each piece a task after it is given.
+    const slow = copyOfSite('with an inflater that takes its bytes late', (copy) => {
+      const file = path.join(copy, 'zip-inflate.js');
+      const source = fs.readFileSync(file, 'utf8');
+      const write = 'last = writer.write(value.subarray(at, at + PIECE));';
+      if (!source.includes(write)) throw new Error('zip-inflate.js gives the inflater its bytes another way');
+      fs.writeFileSync(file, source.replace(write, `const piece = value.subarray(at, at + PIECE);
+        last = new Promise((resolve) => setTimeout(resolve, 0)).then(() => writer.write(piece));`));
+    });
+    await b.goto(`${await t.serve(slow)}/index.html`);
+    await b.pick([release]);
+    await b.settled(releaseRows.length);
+    t.check('an inflater that takes its bytes late: every image read as before', releaseRows,
+      (await b.rows()).map((r) => [r.name, r.state, r.offset]));
+    await b.click('#clear');
+
     // Once a zip's image past 1 MiB has been read, an inflating Worker waits
     // for the next; one that fails while it waits is not given an entry
     // (which would then never be read). In this copy the Workers waiting
