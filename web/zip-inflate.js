@@ -142,15 +142,15 @@ const sigflipInflate = (() => {
   // two buffers of this size in turn, each read into again once the
   // inflater has taken all of it: a new buffer for each read is memory the
   // thread has to collect, and its collections held the inflating of a 512
-  // MiB image back by a sixth.
+  // MiB image back by a sixth (Chromium) to a fifth (Firefox).
   const FEED = 256 * 1024;
 
   // The compressed bytes [start, end) of the file into the inflater's
   // `writer`, a piece at a time, as fast as it takes them; `source` is told
   // how to stop the reading.
   async function feed(file, start, end, writer, source) {
-    // Resolves once the last piece is given, to its write: {last}, as a
-    // promise resolved to a promise would wait for it.
+    // Resolves, once the last piece is given, to {last: its write}: wrapped,
+    // as a promise resolved with a promise would wait for that one.
     const write = async (value) => {
       let last = null;
       for (let at = 0; at < value.length; at += PIECE) {
