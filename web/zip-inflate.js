@@ -163,10 +163,15 @@ const sigflipInflate = (() => {
     if (!streamsWell) {
       const slices = bytesOf(file, start, end);
       source.cancel = () => slices.cancel();
+      let last = null;
       for (;;) {
         const {value, done} = await slices.read();
-        if (done) return;
-        await write(value);
+        if (done) {
+          // Closed once the inflater has taken all there is.
+          await last;
+          return;
+        }
+        ({last} = await write(value));
       }
     }
     const reader = file.slice(start, end).stream().getReader({mode: 'byob'});
