@@ -484,13 +484,20 @@ with zipfile.ZipFile(out, 'w') as z:
   // and its bytes sent over: one byte wrong there is caught by the CRC-32,
   // on that image's row alone.
   if (native) {
-    const flipped = copyOfSite('with a byte wrong from the inflating worker', (copy) => {
+    // A copy of the site whose zip-inflate.js has each [text, change]
+    // pair's text replaced by change(text).
+    const inflateChanged = (label, changes) => copyOfSite(label, (copy) => {
       const file = path.join(copy, 'zip-inflate.js');
-      const source = fs.readFileSync(file, 'utf8');
-      const sent = 'self.postMessage({batch, done}, [...new Set(batch.map((chunk) => chunk.buffer))]);';
-      if (!source.includes(sent)) throw new Error('zip-inflate.js sends its batches another way');
-      fs.writeFileSync(file, source.replace(sent, 'if (batch.length > 0) batch[0][batch[0].length >> 1] ^= 1;\n' + sent));
+      let source = fs.readFileSync(file, 'utf8');
+      for (const [text, change] of changes) {
+        if (!source.includes(text)) throw new Error(`zip-inflate.js no longer has ${JSON.stringify(text)}`);
+        source = source.replace(text, change(text));
+      }
+      fs.writeFileSync(file, source);
     });
+    const flipped = inflateChanged('with a byte wrong from the inflating worker', [[
+      'self.postMessage({batch, done}, [...new Set(batch.map((chunk) => chunk.buffer))]);',
+      (sent) => 'if (batch.length > 0) batch[0][batch[0].length >> 1] ^= 1;\n' + sent]]);
     await b.goto(`${await t.serve(flipped)}/index.html`);
     await b.pick([release]);
     await b.settled(releaseRows.length);
@@ -504,14 +511,10 @@ with zipfile.ZipFile(out, 'w') as z:
     // The zip's bytes are read into the same buffers again and again: none
     // may be read into while the inflater has yet to take its bytes. In
     // this copy the inflater takes each piece a task after it is given.
-    const slow = copyOfSite('with an inflater that takes its bytes late', (copy) => {
-      const file = path.join(copy, 'zip-inflate.js');
-      const source = fs.readFileSync(file, 'utf8');
-      const write = 'last = writer.write(value.subarray(at, at + PIECE));';
-      if (!source.includes(write)) throw new Error('zip-inflate.js gives the inflater its bytes another way');
-      fs.writeFileSync(file, source.replace(write, `const piece = value.subarray(at, at + PIECE);
-        last = new Promise((resolve) => setTimeout(resolve, 0)).then(() => writer.write(piece));`));
-    });
+    const slow = inflateChanged('with an inflater that takes its bytes late', [[
+      'last = writer.write(value.subarray(at, at + PIECE));',
+      () => `const piece = value.subarray(at, at + PIECE);
+        last = new Promise((resolve) => setTimeout(resolve, 0)).then(() => writer.write(piece));`]]);
     await b.goto(`${await t.serve(slow)}/index.html`);
     await b.pick([release]);
     await b.settled(releaseRows.length);
@@ -524,21 +527,14 @@ with zipfile.ZipFile(out, 'w') as z:
     // (which would then never be read). In this copy the Workers waiting
     // when the page says so fail, and only those: each listens from its
     // start until it is given an entry.
-    const failing = copyOfSite('with a waiting inflating worker that fails', (copy) => {
-      const file = path.join(copy, 'zip-inflate.js');
-      const source = fs.readFileSync(file, 'utf8');
-      const hello = 'if (message.hello) {\n        self.postMessage({hello: true});';
-      const run = '} else {\n        run(message);';
-      if (!source.includes(hello) || !source.includes(run)) throw new Error('zip-inflate.js starts its Worker another way');
-      fs.writeFileSync(file, source
-        .replace(hello, hello + `
+    const failing = inflateChanged('with a waiting inflating worker that fails', [
+      ['if (message.hello) {\n        self.postMessage({hello: true});', (hello) => hello + `
         self.told = new BroadcastChannel('sigflip-test');
         self.told.onmessage = (event) => {
           if (event.data === 'fail') throw new Error('failed while it waited');
           if (event.data === 'ask') self.told.postMessage('waiting');
-        };`)
-        .replace(run, run + '\nself.told.close();'));
-    });
+        };`],
+      ['} else {\n        run(message);', (run) => run + '\nself.told.close();']]);
     await b.goto(`${await t.serve(failing)}/index.html`);
     await b.pick([release]);
     await b.settled(releaseRows.length);
